@@ -2,6 +2,8 @@
 // eased target, and the fade from black. The main loop runs one update and one render per turn.
 #pragma once
 
+#include "game/app/globals.h"
+
 // Game modes.
 constexpr int MODE_TITLE = 1;
 constexpr int MODE_MENU_SLIDE_IN = 2;
@@ -31,6 +33,14 @@ public:
     // One frame, ending with the present.
     void Render();
 
+    int GetCameraX() const { return CameraX; }
+    int GetCameraY() const { return CameraY; }
+    // Both clamp to the level; on a level of at most 14 x 11 cells the target never moves.
+    void SetCameraTarget(int x, int y);
+    void SetCamera(int x, int y);
+    // Remembers the current mode and fades into it from black.
+    void StartFadeIn();
+
     int CameraX = -16;
     int CameraY = -16;
     int Mode = MODE_TITLE;
@@ -40,6 +50,13 @@ public:
     float FadeStep = 0;
     double Easing = 0.2;
     int ModeAfterFade = MODE_NONE;
+
+private:
+    // False on a small level, where the camera does not scroll.
+    static bool ClampToLevel(int& x, int& y);
+    void EaseCamera();
+    void UpdateLevel();
+    void UpdateEffects();
 };
 
 extern CGame g_game;
