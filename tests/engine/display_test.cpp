@@ -31,13 +31,11 @@ TEST_F(DisplayTest, OpensAFixedWindowWithACompatibilityContext) {
     EXPECT_EQ(ReadPixel(10, 20), (ScreenPixel{255, 0, 0, 255}));
     EXPECT_EQ(ReadPixel(29, 39), (ScreenPixel{255, 0, 0, 255}));
     EXPECT_EQ(ReadPixel(30, 40), (ScreenPixel{0, 0, 0, 255}));
-    GLint depthBits = -1, stencilBits = -1, doubleBuffered = 0;
+    GLint depthBits = -1, stencilBits = -1;
     glGetIntegerv(GL_DEPTH_BITS, &depthBits);
     glGetIntegerv(GL_STENCIL_BITS, &stencilBits);
-    glGetIntegerv(GL_DOUBLEBUFFER, &doubleBuffered);
     EXPECT_EQ(depthBits, 0);
     EXPECT_EQ(stencilBits, 0);
-    EXPECT_TRUE(doubleBuffered);
 }
 
 TEST_F(DisplayTest, LeavesSmoothShadingAndTheBlackClearColour) {
@@ -75,7 +73,8 @@ TEST(DisplayLifecycle, ADriverWithoutOpenGLFailsWithThePixelFormatMessages) {
     delete display;
     const std::string messages = testing::internal::GetCapturedStderr();
     EXPECT_FALSE(opened);
-    EXPECT_NE(messages.find("Could not initialize openGL: Please install your video drivers"), std::string::npos);
+    EXPECT_NE(messages.find("Could not initialize openGL: Please install your video drivers"),
+              std::string::npos);
     EXPECT_NE(messages.find("Could not select fixel format: OpenGl error : video drivers probably missing."),
               std::string::npos);
 }

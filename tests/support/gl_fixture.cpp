@@ -10,7 +10,8 @@
 KDisplay* GlFixture::display = nullptr;
 
 void PrintTo(const ScreenPixel& pixel, std::ostream* out) {
-    *out << "rgba(" << int(pixel.r) << ", " << int(pixel.g) << ", " << int(pixel.b) << ", " << int(pixel.a) << ")";
+    *out << "rgba(" << int(pixel.r) << ", " << int(pixel.g) << ", " << int(pixel.b) << ", " << int(pixel.a)
+         << ")";
 }
 
 void GlFixture::SetUpTestSuite() {
@@ -44,8 +45,8 @@ std::vector<ScreenPixel> GlFixture::ReadPixels(int x, int y, int width, int heig
     std::vector<ScreenPixel> bottomUp(static_cast<size_t>(width) * height);
     glFinish();
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadBuffer(GL_BACK);
-    // OpenGL counts rows from the bottom: the block's lowest screen row is its first.
+    // The default read buffer is the one being drawn (the offscreen driver's surface has only
+    // one). OpenGL counts rows from the bottom: the block's lowest screen row is its first.
     glReadPixels(x, kHeight - y - height, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
     std::vector<ScreenPixel> topDown(bottomUp.size());
     for (int row = 0; row < height; ++row) {
