@@ -3,8 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
-#include <vector>
 
 class KIniFile {
 public:
@@ -15,12 +15,12 @@ public:
     bool GetValue(const char* section, const char* key, char* out, int outSize) const;
 
     const std::string& GetPath() const { return path; }
-    std::int64_t GetSize() const { return size; }
+    int GetSize() const { return size; }
 
 private:
     static constexpr size_t kPathBytes = 260;
 
     std::string path;
-    std::vector<char> text; // the whole file and one terminating zero byte; empty without a file
-    std::int64_t size = 0;
+    std::unique_ptr<char[]> text; // the whole file and one terminating zero byte; null without a file
+    std::int32_t size = 0;
 };
