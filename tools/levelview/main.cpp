@@ -9,6 +9,7 @@
 #include "engine/graphic.h"
 #include "engine/system.h"
 #include "game/app/globals.h"
+#include "game/app/random.h"
 #include "game/ui/interface.h"
 #include "game/world/builtin_levels.h"
 #include "game/world/world.h"
@@ -36,6 +37,14 @@ int ReadCount(const std::string& text) {
     }
     const int n = std::atoi(text.c_str());
     return n > 0 ? n : -1;
+}
+
+// Creates the folder and every missing folder above it.
+void MakeFolders(const std::string& path) {
+    for (size_t slash = path.find('/', 1); slash != std::string::npos; slash = path.find('/', slash + 1)) {
+        ::mkdir(path.substr(0, slash).c_str(), 0755);
+    }
+    ::mkdir(path.c_str(), 0755);
 }
 
 bool ReadLine(const std::string& file, int number, std::string& line) {
@@ -95,7 +104,9 @@ int main(int argc, char** argv) {
     g_scale = 1.0f;
     KGraphic::SetView(0, 0, 0, 1.0f, false);
     KGraphic::SetTextureFilter(true);
-    std::srand(1); // the same pictures every run
+    // The same pictures every run, whichever generator a part of the game draws from.
+    SeedRandom(1);
+    std::srand(1);
     g_interface.LoadPictures();
     g_world->LoadPictures();
 
@@ -106,7 +117,7 @@ int main(int argc, char** argv) {
     }
 
     if (all) {
-        ::mkdir(args[1].c_str(), 0755);
+        MakeFolders(args[1]);
         for (int i = 0; i < kBuiltinLevelCount; ++i) {
             char file[32];
             std::snprintf(file, sizeof file, "/level%02d.png", i + 1);
