@@ -75,9 +75,9 @@ TEST_F(WorldDrawTest, AWiderLevelScrolledByFortyStartsAtColumnOneDrawnAtMinusEig
     world->Draw(40, 40);
     EXPECT_EQ(ReadPixel(0, 0), Colour(27)); // cell (1, 1), from -8 to 23
     EXPECT_EQ(ReadPixel(23, 23), Colour(27));
-    EXPECT_EQ(ReadPixel(24, 0), Colour(28));                             // cell (1, 2)
-    EXPECT_EQ(ReadPixel(0, 24), Colour(28));                             // cell (2, 1)
-    EXPECT_EQ(ReadPixel(24, 24), Colour(27));                            // cell (2, 2)
+    EXPECT_EQ(ReadPixel(24, 0), Colour(28));  // cell (1, 2)
+    EXPECT_EQ(ReadPixel(0, 24), Colour(28));  // cell (2, 1)
+    EXPECT_EQ(ReadPixel(24, 24), Colour(27)); // cell (2, 2)
     EXPECT_EQ(ReadPixel(439, 0), Colour(28)); // cell (1, 14), the last column, ends at 439
     EXPECT_EQ(ReadPixel(440, 0), kBlack);
 }

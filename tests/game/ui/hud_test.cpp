@@ -1,5 +1,6 @@
 // The HUD markers around the selected soldier, on small levels drawn as text pictures and loaded by
-// the world's own loader. Positions are (row, column) of the marker's cell.
+// the world's own loader. Positions are (row, column) of the marker's cell. The window is there
+// because soldiers load their pictures.
 #include "game/app/game.h"
 #include "game/cells/cell.h"
 #include "game/graphics/tile.h"
@@ -9,6 +10,7 @@
 #include "game/world/world.h"
 
 #include "engine/input_state.h"
+#include "tests/support/gl_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -66,9 +68,10 @@ bool IsButton(int id) {
     return (id >= HUD_DIG && id <= HUD_MENU) || id == HUD_NEXT_SOLDIER;
 }
 
-class HudTest : public ::testing::Test {
+class HudTest : public GlFixture {
 protected:
     void SetUp() override {
+        GlFixture::SetUp();
         g_tileWidth = 32;
         g_tileHeight = 32;
         g_scale = 1.0f;
