@@ -64,6 +64,10 @@ bool ReadLine(const std::string& file, int number, std::string& line) {
 }
 
 bool RenderLevel(const std::string& name, const std::string& text, const std::string& out, bool whole) {
+    const size_t slash = out.rfind('/');
+    if (slash != std::string::npos && slash > 0) {
+        MakeFolders(out.substr(0, slash));
+    }
     bool ok = true;
     for (const std::string& problem : LoadAndCheckLevel(text)) {
         std::fprintf(stderr, "%s: %s\n", name.c_str(), problem.c_str());
