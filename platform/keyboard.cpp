@@ -82,6 +82,17 @@ unsigned short VirtualKeyFromScancode(int scancode) {
     return 0;
 }
 
+int ScancodeFromVirtualKey(unsigned short virtualKey) {
+    const SDL_Scancode run = RunScancode(virtualKey);
+    if (run != SDL_SCANCODE_UNKNOWN)
+        return run;
+    for (const KeyPair& pair : kKeyPairs) {
+        if (pair.virtualKey == virtualKey)
+            return pair.scancode;
+    }
+    return SDL_SCANCODE_UNKNOWN;
+}
+
 void ResetKeyboard() {
     if (SDL_WasInit(SDL_INIT_VIDEO) != 0)
         SDL_ResetKeyboard();

@@ -98,7 +98,11 @@ void Translate(const SDL_Event& event, Message& out) {
 
 bool PeekMessage(Message& out) {
     SDL_Event event;
-    if (SDL_WasInit(SDL_INIT_EVENTS) == 0 || SDL_PollEvent(&event) != 1)
+    if (SDL_WasInit(SDL_INIT_EVENTS) == 0)
+        return false;
+    // Not SDL_PollEvent: it ends a "poll cycle" with an empty result even while events wait.
+    SDL_PumpEvents();
+    if (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) != 1)
         return false;
     Translate(event, out);
     return true;
