@@ -10,7 +10,7 @@
 #include "tests/game/world/world_fixture.h"
 
 namespace {
-class WorldDrawTest : public GlFixture {
+class DrawingPassTest : public GlFixture {
 protected:
     void SetUp() override {
         GlFixture::SetUp();
@@ -26,7 +26,7 @@ protected:
 constexpr int kSpikes = 28, kPlatform = 27, kBoulder = 39, kExit = 23;
 } // namespace
 
-TEST_F(WorldDrawTest, CameraAtMinusSixteenPutsColumnZeroAtSixteen) {
+TEST_F(DrawingPassTest, CameraAtMinusSixteenPutsColumnZeroAtSixteen) {
     ASSERT_TRUE(
         world->LoadLevel(LevelOf({"^.............", "..............", "..............", "..............",
                                   "..............", "..............", "..............", "..............",
@@ -40,7 +40,7 @@ TEST_F(WorldDrawTest, CameraAtMinusSixteenPutsColumnZeroAtSixteen) {
     EXPECT_TRUE(IsCell(ReadPixel(16 + 13 * 32 + 4, 16 + 10 * 32 + 4), TS_TILES1, kExit));
 }
 
-TEST_F(WorldDrawTest, ScrolledByFortyTheFirstColumnIsOneDrawnAtMinusEight) {
+TEST_F(DrawingPassTest, ScrolledByFortyTheFirstColumnIsOneDrawnAtMinusEight) {
     // 15 columns, 12 rows: cell (1, 1) spikes, (1, 2) platform, (2, 1) boulder; (0, 0) a boulder too,
     // which the pass must skip.
     ASSERT_TRUE(world->LoadLevel(
@@ -54,7 +54,7 @@ TEST_F(WorldDrawTest, ScrolledByFortyTheFirstColumnIsOneDrawnAtMinusEight) {
     EXPECT_TRUE(IsCell(ReadPixel(0, 24), TS_TILES1, kBoulder));
 }
 
-TEST_F(WorldDrawTest, CollectionInRowZeroReachesAboveTheGrid) {
+TEST_F(DrawingPassTest, CollectionInRowZeroReachesAboveTheGrid) {
     ASSERT_TRUE(world->LoadLevel(LevelOf({"...", "S##"})));
     world->PutCellAnim(0, 2, 4503);
     world->Draw(-16, -40);
@@ -64,7 +64,7 @@ TEST_F(WorldDrawTest, CollectionInRowZeroReachesAboveTheGrid) {
     EXPECT_EQ(ReadPixel(16 + 64 + 4, 7), ScreenPixel({0, 0, 0, 255}));
 }
 
-TEST_F(WorldDrawTest, FinishedAnimationsLeaveTheirCells) {
+TEST_F(DrawingPassTest, FinishedAnimationsLeaveTheirCells) {
     ASSERT_TRUE(world->LoadLevel(LevelOf({"....", "S###"})));
     world->PutCellAnimFlags(0, 1, 3503, 2);
     world->ReservedBits[0][1] = true;
@@ -87,7 +87,7 @@ TEST_F(WorldDrawTest, FinishedAnimationsLeaveTheirCells) {
     EXPECT_FALSE(world->ReservedBits[0][2]);
 }
 
-TEST_F(WorldDrawTest, OffScreenCellsNeitherAdvanceNorGlint) {
+TEST_F(DrawingPassTest, OffScreenCellsNeitherAdvanceNorGlint) {
     std::string row(40, '.');
     row[30] = 'a';
     const std::string floor = "S" + std::string(39, '#');
@@ -101,7 +101,7 @@ TEST_F(WorldDrawTest, OffScreenCellsNeitherAdvanceNorGlint) {
     EXPECT_EQ(world->Cells[0][30]->GetKind(), CELL_PICKUP_AXE);
 }
 
-TEST_F(WorldDrawTest, PickupsOnScreenStartGlinting) {
+TEST_F(DrawingPassTest, PickupsOnScreenStartGlinting) {
     ASSERT_TRUE(world->LoadLevel(LevelOf({"aaaaaaaaaa", "aaaaaaaaaa", "S#########"})));
     int glints = 0;
     for (int pass = 0; pass < 200 && glints == 0; ++pass) {
@@ -123,7 +123,7 @@ public:
 };
 } // namespace
 
-TEST_F(WorldDrawTest, DyingSoldierIsDrawnOverTheEffects) {
+TEST_F(DrawingPassTest, DyingSoldierIsDrawnOverTheEffects) {
     ASSERT_TRUE(world->LoadLevel(LevelOf({"S.", "##"})));
     world->AddEffect(new Flash);
     world->Draw(-16, -16);
@@ -138,7 +138,7 @@ TEST_F(WorldDrawTest, DyingSoldierIsDrawnOverTheEffects) {
     EXPECT_TRUE(IsCell(pixel, TS_SOLDIER2, 6) || IsCell(pixel, TS_SOLDIER2, 7)) << int(pixel.r);
 }
 
-TEST_F(WorldDrawTest, TheTableStandsOnTheWorldsSheets) {
+TEST_F(DrawingPassTest, TheTableStandsOnTheWorldsSheets) {
     ASSERT_EQ(world->PictureTable.size(), 132u);
     const struct {
         int index;
