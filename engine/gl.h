@@ -9,3 +9,6 @@
 #ifndef GL_CLAMP
 #define GL_CLAMP 0x2900
 #endif
+#ifndef GL_MAX_RECTANGLE_TEXTURE_SIZE_EXT
+#define GL_MAX_RECTANGLE_TEXTURE_SIZE_EXT 0x84F8
+#endif

@@ -55,6 +55,7 @@ public:
 private:
     static constexpr unsigned int kNoTexture = 0xFFFFFFFFu;
 
+    static short FlipY(short y);
     void BindTexture();
     void DrawQuad(float sx1, float sy1, float sx2, float sy2, short x, short y, bool flipX, bool flipY) const;
 

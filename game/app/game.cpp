@@ -1,0 +1,187 @@
+// The main loop and the per-tick update and per-frame drawing of the game object, with the camera's
+// clamping and easing and the fade from black.
+#include "game/app/game.h"
+
+#include "engine/display.h"
+#include "engine/graphic.h"
+#include "engine/input_state.h"
+#include "game/effects/effect.h"
+#include "game/ui/interface.h"
+#include "game/world/world.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+CGame g_game;
+
+namespace {
+
+// Engine key numbers of the arrow keys.
+constexpr int kKeyLeft = 0;
+constexpr int kKeyUp = 1;
+constexpr int kKeyDown = 2;
+constexpr int kKeyRight = 3;
+
+constexpr float kFieldWidth = 480;
+constexpr float kFieldHeight = 415;
+
+} // namespace
+
+void CGame::Run() {
+    do {
+        KDisplay::PumpMessage();
+        Update();
+        Render();
+    } while (!KDisplay::IsQuitRequested());
+}
+
+bool CGame::ClampToLevel(int& x, int& y) {
+    const int columns = g_world ? g_world->Columns : 0;
+    const int rows = g_world ? g_world->Rows : 0;
+    if (columns <= 14 && rows <= 11) {
+        return false;
+    }
+    // The lower bound wins on a level narrower or lower than the field.
+    x = std::max(std::min(x, columns * g_tileWidth - 464), -16);
+    y = std::max(std::min(y, rows * g_tileHeight - 415 + g_tileHeight + g_tileHeight / 2), -16);
+    return true;
+}
+
+void CGame::SetCameraTarget(int x, int y) {
+    if (!ClampToLevel(x, y)) {
+        return;
+    }
+    TargetX = x;
+    TargetY = y;
+}
+
+void CGame::SetCamera(int x, int y) {
+    if (ClampToLevel(x, y)) {
+        TargetX = x;
+        TargetY = y;
+    }
+    CameraX = TargetX;
+    CameraY = TargetY;
+}
+
+void CGame::StartFadeIn() {
+    ModeAfterFade = Mode;
+    Mode = MODE_FADE_IN;
+    FadeLevel = 0.98f;
+    FadeStep = -0.03f;
+}
+
+namespace {
+
+// One tick of easing on one axis: a share of the distance left, at least one pixel, and a jump over
+// the last two.
+void EaseAxis(int& camera, int target, double easing) {
+    if (camera == target) {
+        return;
+    }
+    const int d = target - camera;
+    int step = static_cast<int>(d * easing);
+    if (step == 0) {
+        step = camera < target ? 1 : -1;
+    }
+    if (std::abs(d) <= 2) {
+        camera = target;
+    } else {
+        camera += step;
+    }
+}
+
+} // namespace
+
+void CGame::EaseCamera() {
+    EaseAxis(CameraX, TargetX, Easing);
+    EaseAxis(CameraY, TargetY, Easing);
+}
+
+void CGame::UpdateEffects() {
+    if (!g_world) {
+        return;
+    }
+    std::vector<CEffect*>& effects = g_world->Effects;
+    // The count is read anew each time: effects appended by an update run in the same tick.
+    for (size_t i = 0; i < effects.size(); ++i) {
+        effects[i]->Update();
+    }
+    if (effects.empty() ||
+        !std::all_of(effects.begin(), effects.end(), [](CEffect* e) { return e->IsFinished(); })) {
+        return;
+    }
+    for (CEffect* effect : effects) {
+        delete effect;
+    }
+    effects.clear();
+}
+
+void CGame::UpdateLevel() {
+    if (KInputState::IsKeyDown(kKeyLeft)) {
+        SetCameraTarget(TargetX - g_tileWidth / 4, TargetY);
+    }
+    if (KInputState::IsKeyDown(kKeyRight)) {
+        SetCameraTarget(TargetX + g_tileWidth / 4, TargetY);
+    }
+    if (KInputState::IsKeyDown(kKeyUp)) {
+        SetCameraTarget(TargetX, TargetY - g_tileHeight / 4);
+    }
+    if (KInputState::IsKeyDown(kKeyDown)) {
+        SetCameraTarget(TargetX, TargetY + g_tileHeight / 4);
+    }
+    EaseCamera();
+    UpdateEffects();
+    g_interface.UpdateHud();
+}
+
+void CGame::Update() {
+    KDisplay::PumpMessage();
+    // The system pointer shows only over the caption; over the field the game draws its own.
+    if (KInputState::GetMouseY() < 0) {
+        KInputState::ShowPointer();
+    } else {
+        KInputState::HidePointer();
+    }
+    if (Mode == MODE_PLAYING) {
+        UpdateLevel();
+    } else if (Mode == MODE_FADE_IN) {
+        FadeLevel += FadeStep;
+        if (FadeLevel < 0.0f) {
+            Mode = ModeAfterFade;
+            ModeAfterFade = MODE_NONE;
+        }
+    }
+}
+
+void CGame::Render() {
+    const int mouseX = KInputState::GetMouseX();
+    const int mouseY = KInputState::GetMouseY();
+    KGraphic::FillRect(0, 0, kFieldWidth, kFieldHeight, 0, 0, 0, 1);
+    switch (Mode) {
+    case MODE_PLAYING:
+    case MODE_GAME_MENU_SLIDE_IN:
+    case MODE_GAME_MENU:
+    case MODE_GAME_MENU_SLIDE_OUT:
+        if (g_world) {
+            g_world->Draw(CameraX, CameraY);
+        }
+        g_interface.Draw();
+        g_interface.Pointer.DrawFrame(0, mouseX, mouseY);
+        break;
+    case MODE_FADE_IN:
+        // The level shows frozen under the fade only when the fade leads back into play.
+        if (g_world && ModeAfterFade == MODE_PLAYING) {
+            g_world->Draw(CameraX, CameraY);
+        }
+        g_interface.Draw();
+        g_interface.Pointer.DrawFrame(0, mouseX, mouseY);
+        KGraphic::FillRect(0, 0, kFieldWidth, kFieldHeight, 0.01f, 0.01f, 0.01f, FadeLevel);
+        break;
+    default:
+        g_interface.Draw();
+        g_interface.Pointer.DrawFrame(0, mouseX, mouseY);
+        break;
+    }
+    KDisplay::FlipBackBuffer(true, true);
+}

@@ -1,0 +1,62 @@
+// The one game object: the game mode that drives update, drawing and input, the camera with its
+// eased target, and the fade from black. The main loop runs one update and one render per turn.
+#pragma once
+
+#include "game/app/globals.h"
+
+// Game modes.
+constexpr int MODE_TITLE = 1;
+constexpr int MODE_MENU_SLIDE_IN = 2;
+constexpr int MODE_MAIN_MENU = 3;
+constexpr int MODE_PLAYING = 4;
+constexpr int MODE_FADE_IN = 6;
+constexpr int MODE_NONE = 7;
+constexpr int MODE_MISSION_FAILED = 8;
+constexpr int MODE_LEVEL_SELECT = 9;
+constexpr int MODE_OPTIONS = 11;
+constexpr int MODE_GAME_MENU_SLIDE_IN = 12;
+constexpr int MODE_GAME_MENU = 13;
+constexpr int MODE_GAME_MENU_SLIDE_OUT = 14;
+constexpr int MODE_MISSION_COMPLETE = 15;
+
+class CGame {
+public:
+    CGame() = default;
+    virtual ~CGame() = default;
+    CGame(const CGame&) = delete;
+    CGame& operator=(const CGame&) = delete;
+
+    // The main loop: one pump, one update, one render per turn, until a quit is requested.
+    void Run();
+    // One tick.
+    void Update();
+    // One frame, ending with the present.
+    void Render();
+
+    int GetCameraX() const { return CameraX; }
+    int GetCameraY() const { return CameraY; }
+    // Both clamp to the level; on a level of at most 14 x 11 cells the target never moves.
+    void SetCameraTarget(int x, int y);
+    void SetCamera(int x, int y);
+    // Remembers the current mode and fades into it from black.
+    void StartFadeIn();
+
+    int CameraX = -16;
+    int CameraY = -16;
+    int Mode = MODE_TITLE;
+    int TargetX = -16;
+    int TargetY = -16;
+    float FadeLevel = 0;
+    float FadeStep = 0;
+    double Easing = 0.2;
+    int ModeAfterFade = MODE_NONE;
+
+private:
+    // False on a small level, where the camera does not scroll.
+    static bool ClampToLevel(int& x, int& y);
+    void EaseCamera();
+    void UpdateLevel();
+    void UpdateEffects();
+};
+
+extern CGame g_game;

@@ -1,0 +1,16 @@
+// The program-wide objects the entry function creates and the game reads: the display, the tile
+// size and drawing scale, and the three fonts.
+#pragma once
+
+class KDisplay;
+class KBitmapFont;
+
+extern KDisplay* g_display;
+// 42 and 1.3125 from program load until start-up sets 32, 32 and 1.0.
+extern int g_tileWidth;
+extern int g_tileHeight;
+extern float g_scale;
+
+extern KBitmapFont* g_fontSmall;  // "images/standard8pt.tga": credits, tooltips, counts
+extern KBitmapFont* g_fontLarge;  // "images/standard16pt.tga": menu rows and headlines
+extern KBitmapFont* g_fontSmall2; // "images/standard8pt2.tga": the mission-information text

@@ -1,0 +1,152 @@
+// The grid's occupancy tests and cell placement. Every read checks the real row and column
+// vectors, so no position outside the grid, or a grid still being built, is ever read.
+#include "game/cells/grid.h"
+
+#include "game/app/globals.h"
+#include "game/cells/cell.h"
+#include "game/cells/tile_anim.h"
+#include "game/cells/tile_table.h"
+#include "game/effects/effect.h"
+#include "game/soldier/soldier.h"
+#include "game/world/world.h"
+
+namespace {
+constexpr int kEmptyCandidates[] = {2, 4, 5, 6, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                                    0, 0, 0, 0, 0, 0, 0, 7, 8, 7, 8, 7, 8, 9, 10};
+constexpr int kPlatformPicture = 39;
+
+bool InGrid(int row, int col) {
+    return g_world && row >= 0 && col >= 0 && row < g_world->Rows && col < g_world->Columns &&
+           row < static_cast<int>(g_world->Cells.size()) &&
+           col < static_cast<int>(g_world->Cells[row].size());
+}
+
+bool Reserved(int row, int col) {
+    const auto& bits = g_world->ReservedBits;
+    return row < static_cast<int>(bits.size()) && col < static_cast<int>(bits[row].size()) && bits[row][col];
+}
+
+void SetReserved(int row, int col, bool value) {
+    auto& bits = g_world->ReservedBits;
+    if (row >= 0 && col >= 0 && row < static_cast<int>(bits.size()) &&
+        col < static_cast<int>(bits[row].size()))
+        bits[row][col] = value;
+}
+
+// A soldier counts while it stands in the level: not out, not dead, not dying.
+bool SoldierStandsIn(int row, int col) {
+    for (const auto& soldier : g_world->Soldiers) {
+        if (soldier->GetRow() != row || soldier->GetColumn() != col || soldier->HasExited())
+            continue;
+        if (soldier->GetState() != SOLDIER_DEAD && soldier->GetState() != SOLDIER_DYING)
+            return true;
+    }
+    return false;
+}
+} // namespace
+
+CCell* GetCell(int row, int col) {
+    return InGrid(row, col) ? g_world->Cells[row][col] : nullptr;
+}
+
+bool IsBlocked(int row, int col, int mask) {
+    CCell* cell = GetCell(row, col);
+    if (!cell || cell->HasFlags(mask))
+        return true;
+    return SoldierStandsIn(row, col) || Reserved(row, col);
+}
+
+bool IsFree(int row, int col, int mask, bool ignoreSquad) {
+    CCell* cell = GetCell(row, col);
+    if (!cell || (cell->GetFlags() & mask) != 0)
+        return false;
+    if (!ignoreSquad && SoldierStandsIn(row, col))
+        return false;
+    return !Reserved(row, col);
+}
+
+void SetCell(int row, int col, CCell* cell) {
+    if (!InGrid(row, col)) {
+        delete cell; // nothing outside the grid: the cell would be lost anyway
+        return;
+    }
+    delete g_world->Cells[row][col];
+    g_world->Cells[row][col] = cell;
+}
+
+bool IsCellReserved(int row, int col) {
+    return InGrid(row, col) && Reserved(row, col);
+}
+
+bool CWorld::ResizeGrid(int rows) {
+    DestroyCells();
+    Cells.assign(rows, {});
+    ReservedBits.assign(rows, {});
+    return true;
+}
+
+void CWorld::DestroyCells() {
+    for (auto& row : Cells)
+        for (CCell* cell : row)
+            delete cell;
+    Cells.clear();
+    ReservedBits.clear();
+}
+
+CCell* CWorld::MakeEmptyCell() const {
+    CCell* cell = new CCell;
+    cell->SetHits(0);
+    cell->SetKind(CELL_EMPTY);
+    cell->SetFlags(0);
+    for (int entry : kEmptyCandidates)
+        cell->AddPicture(TablePicture(entry));
+    return cell;
+}
+
+void CWorld::ClearCell(int row, int col) {
+    if (!InGrid(row, col))
+        return;
+    SetReserved(row, col, false);
+    SetCell(row, col, MakeEmptyCell());
+}
+
+void CWorld::ClearCellPlain(int row, int col) {
+    if (!InGrid(row, col))
+        return;
+    CCell* cell = new CCell;
+    cell->SetKind(CELL_EMPTY);
+    cell->AddPicture(TablePicture(0));
+    SetReserved(row, col, false);
+    SetCell(row, col, cell);
+}
+
+void CWorld::PutPlatform(int row, int col) {
+    CCell* cell = new CCell;
+    cell->SetKind(CELL_PLATFORM);
+    cell->AddPicture(TablePicture(kPlatformPicture));
+    cell->SetHits(1);
+    cell->SetFlags(FLAG_CARRIES);
+    SetReserved(row, col, false);
+    SetCell(row, col, cell);
+}
+
+void CWorld::PutCellAnim(int row, int col, int id) {
+    PutCellAnimFlags(row, col, id, FLAG_CARRIES);
+}
+
+void CWorld::PutCellAnimFlags(int row, int col, int id, int flags) {
+    CTileAnim* cell = new CTileAnim;
+    cell->SetKind(id);
+    cell->SetFlags(flags);
+    SetCell(row, col, cell);
+}
+
+void CWorld::AddEffect(CEffect* effect) {
+    Effects.push_back(effect);
+}
+
+void CWorld::ClearEffects() {
+    for (CEffect* effect : Effects)
+        delete effect;
+    Effects.clear();
+}

@@ -1,0 +1,15 @@
+// Occupancy tests over the one world's grid, reserved bits and cell replacement.
+// Outside the grid IsBlocked answers true and IsFree false: the level's edge is closed.
+#pragma once
+
+class CCell;
+
+// True when the cell has every bit of mask, holds a standing soldier's centre, or is reserved.
+bool IsBlocked(int row, int col, int mask);
+// True when the cell shares no bit with mask, holds no soldier (unless ignoreSquad) and is not reserved.
+bool IsFree(int row, int col, int mask, bool ignoreSquad);
+// Destroys the cell at (row, col) and stores cell there; the position must lie inside the grid.
+void SetCell(int row, int col, CCell* cell);
+bool IsCellReserved(int row, int col);
+// The cell at (row, col), or null outside the grid.
+CCell* GetCell(int row, int col);

@@ -1,0 +1,114 @@
+// One member of the squad: position, state, flags, the action's offsets and counters, and the
+// thirteen grid animations plus the rifle shot it draws itself with. Shared via boost::shared_ptr.
+#pragma once
+
+#include "game/graphics/frame_anim.h"
+#include "game/graphics/grid_anim.h"
+#include "game/ui/box.h"
+
+// Soldier states; the same numbers are the actions CSoldier::SetAction takes.
+enum SoldierState {
+    SOLDIER_IDLE_RIGHT = 0,
+    SOLDIER_IDLE_LEFT = 1,
+    SOLDIER_WALK_RIGHT = 2,
+    SOLDIER_WALK_LEFT = 3,
+    SOLDIER_CLIMB_RIGHT = 4,
+    SOLDIER_CLIMB_LEFT = 5,
+    SOLDIER_FALL_RIGHT = 6,
+    SOLDIER_FALL_LEFT = 7,
+    SOLDIER_LAND_RIGHT = 8,
+    SOLDIER_LAND_LEFT = 9,
+    SOLDIER_JUMP_RIGHT = 10,
+    SOLDIER_JUMP_LEFT = 11,
+    SOLDIER_SHOOT = 12,
+    SOLDIER_ROCKET = 13,
+    SOLDIER_DIG = 14,
+    SOLDIER_EXITING = 15,
+    SOLDIER_OUT = 16,
+    SOLDIER_DEAD = 17,
+    SOLDIER_DYING = 18,
+    SOLDIER_PUSH_LEFT = 19,
+    SOLDIER_PUSH_RIGHT = 20,
+};
+
+// Direction codes of actions, rockets and the handler.
+enum Direction {
+    DIR_UP = 0,
+    DIR_UP_LEFT = 1,
+    DIR_UP_RIGHT = 2,
+    DIR_LEFT = 3,
+    DIR_RIGHT = 4,
+    DIR_DOWN = 5, // also no offset at all
+    DIR_DOWN_RIGHT = 6,
+    DIR_DOWN_LEFT = 7,
+};
+
+class CSoldier {
+public:
+    CSoldier();
+    virtual ~CSoldier();
+    CSoldier(const CSoldier&) = delete;
+    CSoldier& operator=(const CSoldier&) = delete;
+
+    void SetPosition(int x, int y);
+    int GetX() const { return x; }
+    int GetY() const { return y; }
+    CBox& GetBox() { return box; }
+    const CBox& GetBox() const { return box; }
+    void SetSelected(bool flag) { selected = flag; }
+    bool IsSelected() const { return selected; }
+    int GetState() const { return state; }
+    bool HasExited() const { return exited; }
+    bool IsBusy() const { return busy; }
+    int GetDirection() const { return direction; }
+    int GetDx() const { return dx; }
+    int GetDy() const { return dy; }
+    int GetTickCount() const { return tickCount; }
+
+    // The cell that holds the centre of the soldier's box.
+    int GetRow() const;
+    int GetColumn() const;
+
+    // Starts an action; refused while busy, except dying for a soldier not yet dead.
+    void SetAction(int action, int dx, int dy);
+    static int DirectionOf(int dx, int dy);
+    // Puts the soldier on the cell that holds the centre of its box.
+    void SnapToGrid();
+
+    void Draw();
+
+private:
+    void DrawShooting(int sx, int sy);
+    void DrawRocket(int sx, int sy);
+    static void DrawMirrored(CGridAnim& anim, int sx, int sy);
+    static void DrawFrameMirrored(CGridAnim& anim, int frame, int sx, int sy);
+
+    bool exited = false;
+    CGridAnim walk;
+    CGridAnim push;
+    CGridAnim stand;
+    CGridAnim jump;
+    CGridAnim land;
+    CGridAnim dig;
+    CGridAnim aim;
+    CGridAnim leave;
+    CGridAnim rocketPose;
+    CGridAnim die;
+    CGridAnim selectionMarker;
+    CGridAnim climb;
+    CGridAnim backBlast;
+    bool deadlyFall = false;
+    CFrameAnim rifleShot;
+    int x = 0;
+    int y = 0;
+    int state = SOLDIER_IDLE_RIGHT;
+    bool selected = false;
+    bool busy = false;
+    int dx = 0;
+    int dy = 0;
+    int step = 0;
+    int progress = 0;
+    int tickCount = 0;
+    CBox box;
+    int direction = 0;
+};

@@ -1,0 +1,78 @@
+// Loading the sound slots and switching the music track. A missing file leaves its slot or the
+// music silent; nothing here stops the game.
+#include "engine/audio.h"
+#include "engine/system.h"
+#include "game/world/sound_slots.h"
+#include "game/world/world.h"
+
+unsigned char g_soundOn = 1;
+unsigned char g_musicOn = 1;
+
+namespace {
+struct SlotFile {
+    const char* file; // null: the slot stays empty
+    int loadVolume;
+    int copies;
+    int setVolume; // -1: the load volume stays
+};
+
+constexpr SlotFile kSlots[SOUND_SLOT_COUNT] = {
+    {"sounds/wood03.ogg", 100, 1, 60},
+    {"sounds/wood04.ogg", 100, 1, 60},
+    {"sounds/wood15.ogg", 100, 1, 60},
+    {"sounds/wood16.ogg", 100, 1, 60},
+    {"sounds/jump1.ogg", 100, 1, 60},
+    {"sounds/jump2.ogg", 100, 1, 60},
+    {"sounds/climb1.ogg", 40, 4, 60},
+    {"sounds/gun.ogg", 100, 1, 90},
+    {"sounds/axechop.ogg", 90, 3, -1},
+    {"sounds/rocket.ogg", 90, 2, -1},
+    {"sounds/explode1.ogg", 90, 2, -1},
+    {"sounds/explode2.ogg", 90, 4, -1},
+    {"sounds/break.ogg", 45, 5, -1},
+    {"sounds/ball.ogg", 90, 5, -1},
+    {nullptr, 0, 0, -1},
+    {"sounds/concrete1.ogg", 100, 1, 60},
+    {"sounds/concrete2.ogg", 100, 1, 65},
+    {"sounds/concrete3.ogg", 100, 1, 60},
+    {"sounds/concrete4.ogg", 100, 1, 60},
+    {"sounds/ammo.ogg", 100, 1, 90},
+    {"sounds/click.ogg", 100, 1, 55},
+};
+
+constexpr const char* kTracks[MUSIC_TRACK_COUNT] = {
+    "sounds/quorvant.ogg",
+    "sounds/quorvant_level1.ogg",
+    "sounds/quorvant_level2.ogg",
+    "sounds/quorvant_level3.ogg",
+};
+} // namespace
+
+void CWorld::LoadSounds() {
+    for (const SlotFile& slot : kSlots) {
+        KAudio* sound = new KAudio;
+        if (slot.file) {
+            sound->LoadSample(KSystem::MakePath(slot.file), slot.loadVolume, false,
+                              static_cast<int16_t>(slot.copies));
+            if (slot.setVolume >= 0)
+                sound->SetVolume(slot.setVolume);
+        }
+        Sounds.push_back(sound);
+    }
+}
+
+void CWorld::PlayMusic(int id) {
+    if (id == MusicId)
+        return;
+    if (Music && Music->IsPlaying())
+        Music->StopStream();
+    delete Music; // ends its streaming thread before the next one starts
+    Music = nullptr;
+    if (id >= 0 && id < MUSIC_TRACK_COUNT) {
+        Music = new KAudio;
+        Music->LoadStream(KSystem::MakePath(kTracks[id]));
+    }
+    MusicId = id;
+    if (Music)
+        Music->PlayStream(true);
+}

@@ -1,0 +1,78 @@
+// The world's life: the level store built at construction (built-in texts, the extra-level file,
+// the progress file, the names), the step to the next level, and the release of everything owned.
+#include "game/world/world.h"
+
+#include <cstdlib>
+
+#include "engine/audio.h"
+#include "engine/system.h"
+#include "game/app/game.h"
+#include "game/cells/cell.h"
+#include "game/effects/effect.h"
+#include "game/graphics/tile.h"
+#include "game/soldier/soldier.h"
+#include "game/ui/interface.h"
+#include "game/world/builtin_levels.h"
+#include "game/world/level_store.h"
+#include "game/world/sound_slots.h"
+
+CWorld* g_world = nullptr;
+
+namespace {
+std::string ProgressPath() {
+    const char* folder = KSystem::GetDocumentsFolder();
+    return std::string(folder ? folder : ".") + "/qvlevel.raw";
+}
+} // namespace
+
+CWorld::CWorld() {
+    LevelTexts = BuiltinLevelTexts();
+    ReadExtraLevelFile(KSystem::MakePath("levels.qv"), LevelTexts);
+
+    Progress = 0;
+    const int saved = ReadProgressFile(ProgressPath());
+    if (saved > Progress)
+        Progress = saved;
+    if (Progress <= 0)
+        WriteProgressFile(ProgressPath(), 0);
+
+    LevelIndex = -1;
+    Music = nullptr;
+    MusicId = -1;
+    for (size_t i = 0; i < LevelTexts.size(); ++i)
+        LevelNames.push_back(LevelNameOf(LevelTexts[i], static_cast<int>(i)));
+}
+
+CWorld::~CWorld() {
+    DestroyCells();
+    Soldiers.clear();
+    for (KAudio* sound : Sounds)
+        delete sound;
+    Sounds.clear();
+    delete Music;
+    Music = nullptr;
+    ClearPictureTable();
+    ClearEffects();
+}
+
+void CWorld::NextLevel() {
+    const int last = static_cast<int>(LevelTexts.size()) - 1;
+    if (LevelIndex == -1 || LevelIndex < last)
+        ++LevelIndex;
+
+    const int saved = ReadProgressFile(ProgressPath());
+    if (saved > Progress)
+        Progress = saved;
+    if (LevelIndex > Progress) {
+        WriteProgressFile(ProgressPath(), LevelIndex);
+        Progress = LevelIndex;
+    }
+
+    g_interface.ShowMissionInfo = true;
+    PlayMusic(MUSIC_LEVEL + std::rand() % 3);
+    LoadLevel(std::string(LevelTexts[LevelIndex]));
+    // The first level starts with its soldier unmarked; it stays the interface's selection.
+    if (LevelIndex == 0 && !Soldiers.empty())
+        Soldiers[0]->SetSelected(false);
+    g_game.StartFadeIn();
+}

@@ -1,0 +1,82 @@
+// The one world: the level store and progress, the grid and squad of the current level, the
+// effect list, the picture sheets with the tile-picture table, the sound slots and the music.
+// Reached everywhere through g_world; created and deleted by the entry function.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <boost/shared_ptr.hpp>
+
+#include "game/graphics/picture_grid.h"
+
+class CCell;
+class CEffect;
+class CSoldier;
+class CTile;
+class KAudio;
+
+class CWorld {
+public:
+    CWorld();
+    virtual ~CWorld();
+    CWorld(const CWorld&) = delete;
+    CWorld& operator=(const CWorld&) = delete;
+
+    // Level store and progress.
+    void NextLevel();
+
+    // Level loading: false only while the tile-picture table is empty.
+    bool LoadLevel(const std::string& text);
+
+    // Sound slots and music tracks.
+    void LoadSounds();
+    void PlayMusic(int id);
+
+    // Grid and cell placement; positions are (row, column) inside the grid unless said otherwise.
+    bool ResizeGrid(int rows);
+    CCell* MakeEmptyCell() const;
+    void ClearCell(int row, int col);      // outside the grid: nothing
+    void ClearCellPlain(int row, int col); // outside the grid: nothing
+    void PutPlatform(int row, int col);
+    void PutCellAnim(int row, int col, int id);
+    void PutCellAnimFlags(int row, int col, int id, int flags);
+    void AddEffect(CEffect* effect);
+
+    // Pictures and drawing.
+    bool LoadPictures();
+    void Draw(int cameraX, int cameraY);
+
+    std::vector<std::vector<CCell*>> Cells;
+    std::vector<std::vector<bool>> ReservedBits;
+    std::vector<boost::shared_ptr<CSoldier>> Soldiers;
+    std::vector<KAudio*> Sounds;
+    KAudio* Music = nullptr;
+    std::vector<std::string> LevelNames;
+    std::vector<CTile*> PictureTable;
+    std::vector<std::string> InfoLines;
+    std::vector<CEffect*> Effects;
+    int Rows = 0;
+    int Columns = 0;
+    std::string LevelText;
+    std::vector<std::string> LevelTexts;
+    int LevelIndex = -1;
+    int Progress = 0;
+    CPictureGrid SoldierGrid1;
+    CPictureGrid SoldierGrid2;
+    CPictureGrid SoldierGrid3;
+    CPictureGrid TileGrid1;
+    CPictureGrid TileGrid2;
+    CPictureGrid ExplodeGrid;
+    CPictureGrid PickupGrid1;
+    CPictureGrid PickupGrid2;
+    int MusicId = -1;
+
+private:
+    void ClearLevel();
+    void ClearEffects();
+    void DestroyCells();
+    void ClearPictureTable();
+};
+
+extern CWorld* g_world;

@@ -1,0 +1,8 @@
+// A modal message box with one OK button.
+#pragma once
+
+namespace platform {
+// Shows the box and returns when it is closed. The text also goes to the standard error stream,
+// and where no screen can show a box (the offscreen and dummy video drivers) it returns at once.
+void ShowMessageBox(const char* caption, const char* text);
+} // namespace platform

@@ -1,0 +1,126 @@
+// The game window on SDL2. Video is brought up with the first window and taken down with it, so a
+// program (or a test) may open and close windows one after the other.
+#include "platform/window.h"
+
+#include <SDL.h>
+
+namespace platform {
+namespace {
+constexpr const char* kDataName = "qv.window";
+
+void SetContextAttributes(int colorBits, bool accelerated) {
+    SDL_GL_ResetAttributes();
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    const int channel = colorBits == 16 ? 5 : colorBits >= 24 && colorBits != 255 ? 8 : 0;
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, channel);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, channel);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, channel);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
+    if (accelerated)
+        SDL_GL_SetAttribute(SDL_GL_ACCELERATED_VISUAL, 1);
+}
+} // namespace
+
+Window* Window::Open(const char* title, int width, int height, bool fullScreen, int colorBits) {
+    // Closing the window ends the game through its close message, never behind its back.
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        return nullptr;
+    const Uint32 flags = fullScreen ? SDL_WINDOW_FULLSCREEN : 0;
+    const int position = SDL_WINDOWPOS_CENTERED_DISPLAY(0);
+    Window* made = new Window;
+    // Accelerated first, then any double-buffered format; a window without OpenGL still opens, so
+    // that the caller can tell the user that the drivers are missing.
+    for (int format = 1; format <= 2 && !made->sdlWindow; ++format) {
+        SetContextAttributes(colorBits, format == 1);
+        made->sdlWindow =
+            SDL_CreateWindow(title, position, position, width, height, flags | SDL_WINDOW_OPENGL);
+        if (made->sdlWindow)
+            made->pixelFormat = format;
+    }
+    if (!made->sdlWindow)
+        made->sdlWindow = SDL_CreateWindow(title, position, position, width, height, flags);
+    if (!made->sdlWindow) {
+        delete made;
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    SDL_SetWindowData(static_cast<SDL_Window*>(made->sdlWindow), kDataName, made);
+    return made;
+}
+
+Window::~Window() {
+    DeleteGLContext();
+    if (sdlWindow) {
+        SDL_DestroyWindow(static_cast<SDL_Window*>(sdlWindow));
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+}
+
+bool Window::CreateGLContext() {
+    if (!glContext && pixelFormat != 0)
+        glContext = SDL_GL_CreateContext(static_cast<SDL_Window*>(sdlWindow));
+    return glContext != nullptr;
+}
+
+bool Window::MakeCurrent() {
+    return glContext && SDL_GL_MakeCurrent(static_cast<SDL_Window*>(sdlWindow), glContext) == 0;
+}
+
+void Window::DeleteGLContext() {
+    if (!glContext)
+        return;
+    SDL_GL_MakeCurrent(static_cast<SDL_Window*>(sdlWindow), nullptr);
+    SDL_GL_DeleteContext(glContext);
+    glContext = nullptr;
+}
+
+void Window::SwapBuffers() {
+    if (glContext)
+        SDL_GL_SwapWindow(static_cast<SDL_Window*>(sdlWindow));
+}
+
+bool Window::SetSwapInterval(int interval) {
+    return glContext && SDL_GL_SetSwapInterval(interval) == 0;
+}
+
+void Window::SetTitle(const char* title) {
+    SDL_SetWindowTitle(static_cast<SDL_Window*>(sdlWindow), title ? title : "");
+}
+
+void Window::Minimise() {
+    SDL_MinimizeWindow(static_cast<SDL_Window*>(sdlWindow));
+}
+
+void Window::SetFullScreen(bool on) {
+    SDL_SetWindowFullscreen(static_cast<SDL_Window*>(sdlWindow), on ? SDL_WINDOW_FULLSCREEN : 0);
+}
+
+unsigned int Window::GetId() const {
+    return SDL_GetWindowID(static_cast<SDL_Window*>(sdlWindow));
+}
+
+int Window::GetClientWidth() const {
+    int width = 0;
+    SDL_GetWindowSize(static_cast<SDL_Window*>(sdlWindow), &width, nullptr);
+    return width;
+}
+
+int Window::GetClientHeight() const {
+    int height = 0;
+    SDL_GetWindowSize(static_cast<SDL_Window*>(sdlWindow), nullptr, &height);
+    return height;
+}
+
+Window* Window::FromId(unsigned int id) {
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0)
+        return nullptr;
+    SDL_Window* found = SDL_GetWindowFromID(id);
+    return found ? static_cast<Window*>(SDL_GetWindowData(found, kDataName)) : nullptr;
+}
+
+} // namespace platform

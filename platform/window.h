@@ -1,0 +1,54 @@
+// The game window and its OpenGL context: a fixed-size, centred, non-resizable SDL window with the
+// title as caption and a double-buffered RGBA compatibility context without depth or stencil.
+#pragma once
+
+namespace platform {
+
+class Window {
+public:
+    // Opens a window with a client area of width x height, centred on the primary screen (or full
+    // screen in the chosen display mode). colorBits 255 takes as many colour bits as offered.
+    // Null when no window can be made.
+    static Window* Open(const char* title, int width, int height, bool fullScreen, int colorBits);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    // The window's pixel format: 1 accelerated, 2 any double-buffered RGBA, 0 none (the window
+    // could only be opened without OpenGL).
+    int GetPixelFormat() const { return pixelFormat; }
+    bool CreateGLContext();
+    bool MakeCurrent();
+    void DeleteGLContext();
+    void SwapBuffers();
+    // False when the platform cannot set a swap interval.
+    bool SetSwapInterval(int interval);
+
+    void SetTitle(const char* title);
+    void Minimise();
+    void SetFullScreen(bool on);
+    unsigned int GetId() const;
+    int GetClientWidth() const;
+    int GetClientHeight() const;
+
+    // In front: it has the input focus (or the platform never said otherwise) and is neither
+    // hidden nor minimised. The message queue keeps this up to date as it turns events into
+    // messages.
+    bool IsInFront() const { return focused && visible; }
+    void NoteFocus(bool on) { focused = on; }
+    void NoteVisible(bool on) { visible = on; }
+
+    // The open window an event's window id names, or null.
+    static Window* FromId(unsigned int id);
+
+private:
+    Window() = default;
+
+    void* sdlWindow = nullptr;
+    void* glContext = nullptr;
+    int pixelFormat = 0;
+    bool focused = true;
+    bool visible = true;
+};
+
+} // namespace platform

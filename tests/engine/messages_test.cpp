@@ -1,0 +1,190 @@
+// Events injected into the real window's queue reach the game's hook as Win32-numbered messages,
+// and the window procedure reacts to close, paint, activation and the quit message.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <vector>
+
+#include "engine/display.h"
+#include "platform/messages.h"
+#include "platform/virtual_keys.h"
+#include "platform/window.h"
+#include "tests/support/gl_fixture.h"
+
+namespace {
+std::vector<platform::Message> seen;
+
+int RecordMessage(platform::Window* window, unsigned int message, platform::WParam wParam,
+                  platform::LParam lParam) {
+    seen.push_back(platform::Message{window, message, wParam, lParam});
+    return 1; // ignored by the engine
+}
+
+Uint32 WindowId() {
+    return KDisplay::GetWindow()->GetId();
+}
+
+void PushMouseButton(Uint32 type, int x, int y) {
+    SDL_Event event = {};
+    event.type = type;
+    event.button.windowID = WindowId();
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    event.button.x = x;
+    event.button.y = y;
+    SDL_PushEvent(&event);
+}
+
+void PushMotion(int x, int y, Uint32 buttons) {
+    SDL_Event event = {};
+    event.type = SDL_MOUSEMOTION;
+    event.motion.windowID = WindowId();
+    event.motion.state = buttons;
+    event.motion.x = x;
+    event.motion.y = y;
+    SDL_PushEvent(&event);
+}
+
+void PushKey(Uint32 type, SDL_Scancode scancode) {
+    SDL_Event event = {};
+    event.type = type;
+    event.key.windowID = WindowId();
+    event.key.keysym.scancode = scancode;
+    SDL_PushEvent(&event);
+}
+
+void PushWindowEvent(Uint8 what) {
+    SDL_Event event = {};
+    event.type = SDL_WINDOWEVENT;
+    event.window.windowID = WindowId();
+    event.window.event = what;
+    SDL_PushEvent(&event);
+}
+
+int PendingEvents() {
+    SDL_PumpEvents();
+    return SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT);
+}
+} // namespace
+
+class MessagesTest : public GlFixture {
+protected:
+    void SetUp() override {
+        GlFixture::SetUp();
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+        seen.clear();
+        KDisplay::SetMessageCallback(RecordMessage);
+    }
+    void TearDown() override { KDisplay::SetMessageCallback(nullptr); }
+};
+
+TEST_F(MessagesTest, InputEventsReachTheHookWithWin32NumbersAndParameters) {
+    struct Case {
+        const char* what;
+        void (*push)();
+        unsigned int message;
+        platform::WParam wParam;
+        unsigned int x, y;
+    };
+    const Case kCases[] = {
+        {"left button down", [] { PushMouseButton(SDL_MOUSEBUTTONDOWN, 123, 45); }, 0x0201, MK_LBUTTON, 123,
+         45},
+        {"left button up", [] { PushMouseButton(SDL_MOUSEBUTTONUP, 479, 414); }, 0x0202, 0, 479, 414},
+        {"move with the button held", [] { PushMotion(7, 300, SDL_BUTTON_LMASK); }, 0x0200, MK_LBUTTON, 7,
+         300},
+        {"move without it", [] { PushMotion(16, 0, 0); }, 0x0200, 0, 16, 0},
+        {"F6 released", [] { PushKey(SDL_KEYUP, SDL_SCANCODE_F6); }, 0x0101, VK_F6, 0, 0},
+        {"Escape released", [] { PushKey(SDL_KEYUP, SDL_SCANCODE_ESCAPE); }, 0x0101, VK_ESCAPE, 0, 0},
+    };
+    for (const Case& c : kCases) {
+        seen.clear();
+        c.push();
+        KDisplay::PumpMessage();
+        ASSERT_EQ(seen.size(), 1u) << c.what;
+        EXPECT_EQ(seen[0].window, KDisplay::GetWindow()) << c.what;
+        EXPECT_EQ(seen[0].message, c.message) << c.what;
+        EXPECT_EQ(seen[0].wParam, c.wParam) << c.what;
+        EXPECT_EQ(platform::PointParamX(seen[0].lParam), c.x) << c.what;
+        EXPECT_EQ(platform::PointParamY(seen[0].lParam), c.y) << c.what;
+    }
+    EXPECT_FALSE(KDisplay::IsQuitRequested());
+}
+
+TEST_F(MessagesTest, APumpTakesAtMostOneMessage) {
+    PushMouseButton(SDL_MOUSEBUTTONDOWN, 1, 2);
+    PushMouseButton(SDL_MOUSEBUTTONUP, 1, 2);
+    KDisplay::PumpMessage();
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].message, WM_LBUTTONDOWN);
+    KDisplay::PumpMessage();
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[1].message, WM_LBUTTONUP);
+    KDisplay::PumpMessage();
+    EXPECT_EQ(seen.size(), 2u);
+}
+
+TEST_F(MessagesTest, ACloseRequestReachesTheHookAndSetsTheQuitFlag) {
+    PushWindowEvent(SDL_WINDOWEVENT_CLOSE);
+    KDisplay::PumpMessage();
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].message, 0x0010u);
+    EXPECT_TRUE(KDisplay::IsQuitRequested());
+    // Closing does not destroy the window: shut-down does.
+    EXPECT_NE(KDisplay::GetWindow(), nullptr);
+}
+
+TEST_F(MessagesTest, RequestQuitPostsAQuitMessageThatDispatchesNothing) {
+    KDisplay::RequestQuit();
+    EXPECT_TRUE(KDisplay::IsQuitRequested());
+    EXPECT_EQ(PendingEvents(), 1);
+    KDisplay::PumpMessage();
+    EXPECT_TRUE(seen.empty());
+    EXPECT_EQ(PendingEvents(), 0);
+}
+
+TEST_F(MessagesTest, APaintInFrontPresentsNothing) {
+    KDisplay::FlipBackBuffer(true, true);
+    const std::uint32_t present = KDisplay::GetLastPresentTime();
+    PushWindowEvent(SDL_WINDOWEVENT_EXPOSED);
+    KDisplay::PumpMessage();
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].message, 0x000Fu);
+    EXPECT_EQ(KDisplay::GetLastPresentTime(), present);
+}
+
+TEST_F(MessagesTest, TheBackgroundLoopStandsStillUntilTheWindowIsInFrontAgain) {
+    PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+    PushMotion(10, 10, 0);
+    PushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+    PushMotion(20, 20, 0);
+    // The present's own pump takes the focus loss; the loop then waits and dispatches the move and
+    // the focus gain, and leaves the last move for the game.
+    KDisplay::FlipBackBuffer(true, true);
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_EQ(seen[0].message, WM_ACTIVATEAPP);
+    EXPECT_EQ(seen[0].wParam, 0u);
+    EXPECT_EQ(seen[1].message, WM_MOUSEMOVE);
+    EXPECT_EQ(seen[2].message, WM_ACTIVATEAPP);
+    EXPECT_EQ(seen[2].wParam, 1u);
+    EXPECT_TRUE(KDisplay::IsForeground());
+    EXPECT_EQ(PendingEvents(), 1);
+}
+
+TEST_F(MessagesTest, ACloseRequestEndsTheBackgroundLoop) {
+    PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+    PushWindowEvent(SDL_WINDOWEVENT_CLOSE);
+    KDisplay::FlipBackBuffer(true, true);
+    EXPECT_FALSE(KDisplay::IsForeground());
+    EXPECT_TRUE(KDisplay::IsQuitRequested());
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[1].message, WM_CLOSE);
+}
+
+TEST_F(MessagesTest, APresentThatMayNotWaitIgnoresTheBackground) {
+    PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+    PushMotion(10, 10, 0);
+    KDisplay::FlipBackBuffer(false, true);
+    EXPECT_FALSE(KDisplay::IsForeground());
+    EXPECT_EQ(PendingEvents(), 1);
+}
