@@ -6,8 +6,12 @@
 #include <string>
 
 #include "tools/art/art.h"
+#include "tools/art/contact.h"
 #include "tools/art/effects.h"
+#include "tools/art/fonts.h"
+#include "tools/art/help.h"
 #include "tools/art/hud.h"
+#include "tools/art/interface.h"
 #include "tools/art/soldiers.h"
 #include "tools/art/tiles.h"
 
@@ -53,10 +57,20 @@ int main(int argc, char** argv) {
     if (!BuildSoldierSheets(art, poses))
         return Fail(art.error);
 
+    if (!BuildInterface(art, poses))
+        return Fail(art.error);
+    std::vector<FontPicture> fonts;
+    if (!BuildFonts(art, &fonts))
+        return Fail(art.error);
+
     if (!art.palette.Missing().empty())
         return Fail("colour not in the palette: " + art.palette.Missing().front());
     if (!art.WriteAll())
         return Fail(art.error);
+    if (!BuildHelp(art))
+        return Fail(art.error);
+    if (!WriteContactSheet(art, fonts, art.output + "/contact_sheet.png"))
+        return Fail("cannot write the contact sheet");
     // The two settings bytes a first run starts from: full screen 1, gamepad 0.
     if (!WriteByte(art.output + "/data/fullscreen.stt", 1) || !WriteByte(art.output + "/data/gamepad.stt", 0))
         return Fail("cannot write the settings files");

@@ -80,16 +80,15 @@ void DrawEmpty(cairo_t* cr, const Palette& p, int variant) {
         return;
     Rng rng(1000 + static_cast<uint32_t>(variant) * 77);
     if (variant % 2 == 0 || variant == 7) {
-        // Faint rock far back: soft, dark blobs that never look solid.
+        // Faint rock far back: soft, dark blobs that never look solid and never touch the cell's edges.
         for (int i = 0; i < 3; ++i) {
-            const double x = rng.Uniform(4, 28), y = rng.Uniform(4, 28), r = rng.Uniform(2.5, 5);
+            const double x = rng.Uniform(8, 24), y = rng.Uniform(8, 24), r = rng.Uniform(2.5, 4.5);
             cairo_save(cr);
             cairo_translate(cr, x, y);
             cairo_scale(cr, 1.0, 0.6);
             Disc(cr, 0, 0, r, p["sky_rock"].Alpha(0.8));
             cairo_restore(cr);
         }
-        FillRect(cr, 0, 0, 32, 32, p["sky_lift"].Alpha(variant == 4 ? 0.5 : 0.0));
     }
     if (variant % 2 == 1 || variant == 6) {
         const int stars = 2 + variant % 3;
@@ -351,6 +350,7 @@ void DrawExplosive(cairo_t* cr, const Palette& p, int variant) {
 }
 
 void DrawBigExplosive(cairo_t* cr, const Palette& p) {
+    Sky(cr, p);
     // A drum that fills its cell edge to edge, three bands: bigger than the barrel in every way.
     BarrelBody(cr, p, 0.5, 2.5, 31, 29);
     cairo_save(cr);
