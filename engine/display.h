@@ -21,6 +21,8 @@ public:
     // Window, context and display modes.
     bool CreateGameWindow(short width, short height, short depth, bool windowed, const char* title);
     static bool HasTextureRectangle() { return TextureRectangle != 0; }
+    // Lets tests take the path of a context without rectangle textures on a driver that has them.
+    static void SetTextureRectangleForTests(bool available) { TextureRectangle = available ? 1 : 0; }
     static void SetTitle(const char* title);
     static bool SetDisplayMode(short width, short height, short depth);
     static void RestoreDisplayMode();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,10 @@ struct TestPixel {
         return r == other.r && g == other.g && b == other.b && a == other.a;
     }
 };
+
+inline void PrintTo(const TestPixel& p, std::ostream* os) {
+    *os << "(" << int(p.r) << ", " << int(p.g) << ", " << int(p.b) << ", " << int(p.a) << ")";
+}
 
 // Pixels are given row by row, the top row first.
 struct TestPicture {

@@ -1,0 +1,95 @@
+#!/usr/bin/env bash
+# The real program under Xvfb: a window titled "Quorvant" with a fixed 480 x 415 client area,
+# frames presented at most every 20 ms, and exit code 0 soon after the window is closed.
+# Arguments: the program, the swap probe, the close helper, the build's data folder.
+set -uo pipefail
+PROGRAM=$1 PROBE=$2 CLOSER=$3 DATA=$4
+
+WORK=$(mktemp -d "${TMPDIR:-/tmp}/qv-e2e.XXXXXX")
+XVFB_PID="" GAME_PID=""
+cleanup() {
+    [ -n "$GAME_PID" ] && kill "$GAME_PID" 2>/dev/null
+    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
+    wait 2>/dev/null
+    rm -rf "$WORK"
+}
+trap cleanup EXIT
+fail() {
+    echo "FAIL: $*"
+    exit 1
+}
+
+# A program folder and HOME of the test's own, with the data folders beside the program.
+mkdir -p "$WORK/program" "$WORK/home"
+cp "$PROGRAM" "$WORK/program/quorvant"
+for folder in images sounds help; do
+    [ -e "$DATA/$folder" ] && ln -s "$DATA/$folder" "$WORK/program/$folder"
+done
+[ -d "$DATA/data" ] && cp -r "$DATA/data" "$WORK/program/data"
+
+# An X server on a free display: Xvfb picks the number and writes it to the descriptor.
+exec 5>"$WORK/display"
+Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp -auth /dev/null >"$WORK/xvfb.log" 2>&1 &
+XVFB_PID=$!
+exec 5>&-
+for _ in $(seq 100); do
+    [ -s "$WORK/display" ] && break
+    sleep 0.1
+done
+[ -s "$WORK/display" ] || fail "Xvfb did not start: $(cat "$WORK/xvfb.log")"
+export DISPLAY=":$(cat "$WORK/display")"
+export HOME="$WORK/home"
+unset SDL_VIDEODRIVER XDG_CONFIG_HOME
+# The probe is no sanitized library; it may come before the sanitizer's runtime.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0"
+
+(cd "$WORK" && LD_PRELOAD="$PROBE" QV_SWAP_LOG="$WORK/swaps" exec "$WORK/program/quorvant") \
+    >"$WORK/game.log" 2>&1 &
+GAME_PID=$!
+
+WINDOW=""
+for _ in $(seq 200); do
+    WINDOW=$(xdotool search --name '^Quorvant$' 2>/dev/null | head -n 1)
+    [ -n "$WINDOW" ] && break
+    kill -0 "$GAME_PID" 2>/dev/null || fail "the program ended early: $(cat "$WORK/game.log")"
+    sleep 0.05
+done
+[ -n "$WINDOW" ] || fail "no window titled Quorvant"
+
+INFO=$(xwininfo -id "$WINDOW")
+grep -q "Width: 480$" <<<"$INFO" || fail "client width: $INFO"
+grep -q "Height: 415$" <<<"$INFO" || fail "client height: $INFO"
+HINTS=$(xprop -id "$WINDOW" WM_NORMAL_HINTS)
+grep -q "minimum size: 480 by 415" <<<"$HINTS" || fail "resizable (no minimum size): $HINTS"
+grep -q "maximum size: 480 by 415" <<<"$HINTS" || fail "resizable (no maximum size): $HINTS"
+xprop -id "$WINDOW" WM_NAME | grep -q '"Quorvant"' || fail "caption: $(xprop -id "$WINDOW" WM_NAME)"
+xprop -id "$WINDOW" WM_PROTOCOLS | grep -q WM_DELETE_WINDOW || fail "the window takes no close request"
+
+# Frame spacing over 100 presents of the running loop, after the start-up frames.
+for _ in $(seq 300); do
+    [ "$(wc -l <"$WORK/swaps" 2>/dev/null || echo 0)" -ge 110 ] && break
+    sleep 0.05
+done
+SPACING=$(awk 'NR >= 10 && NR <= 110 { if (NR > 10) { d = ($1 - last) / 1000; sum += d; n++;
+               if (min == "" || d < min) min = d; if (d > max) max = d } last = $1 }
+               END { if (n) printf "%d %.3f %.3f %.3f", n, sum / n, min, max }' "$WORK/swaps")
+read -r COUNT MEAN MIN MAX <<<"$SPACING"
+[ "${COUNT:-0}" -ge 100 ] || fail "only $(wc -l <"$WORK/swaps") presents in 15 s"
+echo "frame spacing over $COUNT presents: mean $MEAN ms, min $MIN ms, max $MAX ms"
+# Each recorded present lies 20 clock milliseconds after the one before, so over 100 frames the
+# mean cannot fall below 20 ms by more than the clock's resolution spread over the run.
+awk -v mean="$MEAN" 'BEGIN { exit !(mean >= 19.9) }' || fail "frames come faster than every 20 ms"
+
+"$CLOSER" "$WINDOW" || fail "the close request could not be sent"
+CLOSED_AT=$(date +%s%N)
+for _ in $(seq 100); do
+    kill -0 "$GAME_PID" 2>/dev/null || break
+    sleep 0.05
+done
+kill -0 "$GAME_PID" 2>/dev/null && fail "still running 5 s after the window was closed"
+wait "$GAME_PID"
+CODE=$?
+GAME_PID=""
+echo "exit code $CODE, $(( ($(date +%s%N) - CLOSED_AT) / 1000000 )) ms after the close request"
+[ "$CODE" -eq 0 ] || fail "exit code $CODE: $(cat "$WORK/game.log")"
+echo "PASS"
