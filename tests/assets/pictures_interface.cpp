@@ -29,14 +29,16 @@ protected:
 } // namespace
 
 TEST_F(InterfacePictures, EveryPictureTheInterfaceNamesLoads) {
-    const char* files[] = {"button_board.png", "background.png",     "logo.png",         "mainDialog.png",
-                           "title_small.png",  "copyright.png",      "radio_red.png",    "radio_empty.png",
-                           "radio_green.png",  "clickHere.png",      "clickhere_arrow1.png",
-                           "clickhere_arrow2.png", "clickhere_Arrow3.png", "levelintrodialog.png", "checked.png",
-                           "unchecked.png",    "portrait_1a.png",    "portrait_2a.png",  "portrait_3.png",
-                           "missioninfo.png",  "tile_corner.png",    "tile_wall.png",    "tile_wall_2.png",
-                           "rifle_shot1.png",  "rifle_shot2.png",    "rifle_shot3.png",  "rifle_shot4.png",
-                           "rifle_shot5.png",  "dialogintro.png",    "icon.png"};
+    const char* files[] = {"button_board.png",     "background.png",       "logo.png",
+                           "mainDialog.png",       "title_small.png",      "copyright.png",
+                           "radio_red.png",        "radio_empty.png",      "radio_green.png",
+                           "clickHere.png",        "clickhere_arrow1.png", "clickhere_arrow2.png",
+                           "clickhere_Arrow3.png", "levelintrodialog.png", "checked.png",
+                           "unchecked.png",        "portrait_1a.png",      "portrait_2a.png",
+                           "portrait_3.png",       "missioninfo.png",      "tile_corner.png",
+                           "tile_wall.png",        "tile_wall_2.png",      "rifle_shot1.png",
+                           "rifle_shot2.png",      "rifle_shot3.png",      "rifle_shot4.png",
+                           "rifle_shot5.png",      "dialogintro.png",      "icon.png"};
     for (const char* f : files) {
         const Size s = Of(f);
         EXPECT_GT(s.w, 0) << f;
@@ -51,9 +53,10 @@ TEST_F(InterfacePictures, SizesFitTheLayoutOfTheScreens) {
         const char* file;
         int w, h;
     };
-    const Fixed fixed[] = {{"missioninfo.png", 354, 147}, {"tile_corner.png", 32, 32}, {"tile_wall.png", 32, 32},
-                           {"tile_wall_2.png", 32, 32},   {"radio_empty.png", 16, 16}, {"radio_green.png", 16, 16},
-                           {"radio_red.png", 16, 16},     {"dialogintro.png", 160, 120}, {"icon.png", 32, 32}};
+    const Fixed fixed[] = {
+        {"missioninfo.png", 354, 147}, {"tile_corner.png", 32, 32},   {"tile_wall.png", 32, 32},
+        {"tile_wall_2.png", 32, 32},   {"radio_empty.png", 16, 16},   {"radio_green.png", 16, 16},
+        {"radio_red.png", 16, 16},     {"dialogintro.png", 160, 120}, {"icon.png", 32, 32}};
     for (const Fixed& f : fixed) {
         EXPECT_EQ(Of(f.file).w, f.w) << f.file;
         EXPECT_EQ(Of(f.file).h, f.h) << f.file;

@@ -13,8 +13,8 @@ namespace {
 struct SheetCase {
     const char* name;
     int cellWidth, cellHeight;
-    int cells;                 // the highest cell the game draws, plus one
-    std::set<int> unused;      // cells below that which nothing draws
+    int cells;            // the highest cell the game draws, plus one
+    std::set<int> unused; // cells below that which nothing draws
 };
 
 const SheetCase kSheets[] = {
@@ -98,7 +98,7 @@ TEST_F(PictureSheets, CellsThatStandInTheGridAreOpaqueAndOverlaysSeeThrough) {
         const char* sheet;
         std::vector<int> cells;
         bool opaque;
-        int rows = 0;  // rows from the top of the cell to check; 0 = all
+        int rows = 0; // rows from the top of the cell to check; 0 = all
         int fromRow = 0;
     };
     std::vector<int> standing;
@@ -120,7 +120,9 @@ TEST_F(PictureSheets, CellsThatStandInTheGridAreOpaqueAndOverlaysSeeThrough) {
         {"images\\pickups2.png", {0, 1, 2, 3, 4, 5, 6, 7}, true, 32, 32},
         {"images\\pickups1.png", collections, false, 32, 0},
         {"images\\tiles1.png", {32, 33, 34, 35, 36, 37, 41, 42}, false},
-        {"images\\tiles2.png", {5, 6, 7, 8, 9, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 30, 31, 32, 33}, false},
+        {"images\\tiles2.png",
+         {5, 6, 7, 8, 9, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 30, 31, 32, 33},
+         false},
         {"images\\explode1.png", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}, false},
         {"images\\soldier1.png", {0, 8, 17, 24}, false},
         {"images\\soldier2.png", {0, 9, 14, 22}, false},

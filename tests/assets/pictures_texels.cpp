@@ -17,7 +17,8 @@ Texels LoadThroughEngine(const std::string& name) {
         return t;
     t.width = static_cast<int>(picture.GetWidth());
     t.height = static_cast<int>(picture.GetHeight());
-    const int tw = static_cast<int>(picture.GetTextureWidth()), th = static_cast<int>(picture.GetTextureHeight());
+    const int tw = static_cast<int>(picture.GetTextureWidth()),
+              th = static_cast<int>(picture.GetTextureHeight());
     std::vector<unsigned char> texture(static_cast<size_t>(tw) * th * 4);
     glBindTexture(picture.GetTextureTarget(), picture.GetTextureName());
     glPixelStorei(GL_PACK_ALIGNMENT, 1);

@@ -8,7 +8,7 @@
 struct Texels {
     bool loaded = false;
     int width = 0, height = 0;
-    std::vector<unsigned char> rgba;  // width × height, top row first
+    std::vector<unsigned char> rgba; // width × height, top row first
 
     unsigned char Alpha(int x, int y) const { return rgba[(static_cast<size_t>(y) * width + x) * 4 + 3]; }
     const unsigned char* At(int x, int y) const { return &rgba[(static_cast<size_t>(y) * width + x) * 4]; }

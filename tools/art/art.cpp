@@ -1,8 +1,6 @@
 // The registry of finished sheets and the writing of all of them into the program folder.
 #include "tools/art/art.h"
 
-#include <sys/stat.h>
-
 Sheet& Art::Add(const std::string& file, int cellWidth, int cellHeight, int columns, int rows) {
     auto sheet = std::make_unique<Sheet>(file, cellWidth, cellHeight, columns, rows);
     Sheet& ref = *sheet;

@@ -10,9 +10,9 @@
 
 struct Art {
     Palette palette;
-    std::string assets;  // assets/art of the source tree
-    std::string output;  // the build root: the program folder
-    std::map<std::string, std::unique_ptr<Sheet>> sheets;  // by file name, e.g. "images/tiles1.png"
+    std::string assets;                                   // assets/art of the source tree
+    std::string output;                                   // the build root: the program folder
+    std::map<std::string, std::unique_ptr<Sheet>> sheets; // by file name, e.g. "images/tiles1.png"
     std::string error;
 
     Sheet& Add(const std::string& file, int cellWidth, int cellHeight, int columns, int rows);

@@ -18,7 +18,10 @@ Rgba ParseHex(const std::string& text, bool* ok) {
         unsigned v = 0;
         for (size_t k = 1 + i * 2; k < 3 + i * 2; ++k) {
             char ch = text[k];
-            int d = ch >= '0' && ch <= '9' ? ch - '0' : ch >= 'a' && ch <= 'f' ? ch - 'a' + 10 : ch >= 'A' && ch <= 'F' ? ch - 'A' + 10 : -1;
+            int d = ch >= '0' && ch <= '9'   ? ch - '0'
+                    : ch >= 'a' && ch <= 'f' ? ch - 'a' + 10
+                    : ch >= 'A' && ch <= 'F' ? ch - 'A' + 10
+                                             : -1;
             if (d < 0)
                 return {};
             v = v * 16 + static_cast<unsigned>(d);
@@ -66,7 +69,9 @@ Sheet::Sheet(std::string sheetName, int w, int h, int c, int r)
     : name(std::move(sheetName)), cellWidth(w), cellHeight(h), columns(c), rows(r),
       surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w * c, h * r)) {}
 
-Sheet::~Sheet() { cairo_surface_destroy(surface); }
+Sheet::~Sheet() {
+    cairo_surface_destroy(surface);
+}
 
 void Sheet::DrawCell(int cell, const std::function<void(cairo_t*)>& draw) {
     cairo_t* cr = cairo_create(surface);
@@ -127,7 +132,9 @@ bool WritePngRgba(const std::string& path, int width, int height, const std::vec
     return std::fclose(file) == 0 && ok;
 }
 
-void SetColour(cairo_t* cr, const Rgba& c) { cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a); }
+void SetColour(cairo_t* cr, const Rgba& c) {
+    cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a);
+}
 
 void FillRect(cairo_t* cr, double x, double y, double w, double h, const Rgba& c) {
     SetColour(cr, c);
@@ -135,7 +142,8 @@ void FillRect(cairo_t* cr, double x, double y, double w, double h, const Rgba& c
     cairo_fill(cr);
 }
 
-void OutlinedRect(cairo_t* cr, double x, double y, double w, double h, const Rgba& fill, const Rgba& outline) {
+void OutlinedRect(cairo_t* cr, double x, double y, double w, double h, const Rgba& fill,
+                  const Rgba& outline) {
     FillRect(cr, x, y, w, h, outline);
     FillRect(cr, x + 1, y + 1, w - 2, h - 2, fill);
 }

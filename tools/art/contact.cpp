@@ -27,7 +27,8 @@ cairo_surface_t* SurfaceOf(const FontPicture& f) {
         for (int x = 0; x < f.width; ++x) {
             const unsigned char* px = &f.rgba[(static_cast<size_t>(y) * f.width + x) * 4];
             const uint32_t a = px[3];
-            const uint32_t v = (a << 24) | ((px[0] * a / 255) << 16) | ((px[1] * a / 255) << 8) | (px[2] * a / 255);
+            const uint32_t v =
+                (a << 24) | ((px[0] * a / 255) << 16) | ((px[1] * a / 255) << 8) | (px[2] * a / 255);
             std::memcpy(data + y * stride + x * 4, &v, 4);
         }
     cairo_surface_mark_dirty(s);
@@ -35,8 +36,8 @@ cairo_surface_t* SurfaceOf(const FontPicture& f) {
 }
 
 // Text as the game's KBitmapFont writes it: each glyph's rectangle at the pen, tinted.
-int GameText(cairo_t* cr, cairo_surface_t* font, const KFontGlyph* table, const std::string& text, double x, double y,
-             const Rgba& tint, bool measureOnly = false) {
+int GameText(cairo_t* cr, cairo_surface_t* font, const KFontGlyph* table, const std::string& text, double x,
+             double y, const Rgba& tint, bool measureOnly = false) {
     int pen = static_cast<int>(x);
     for (unsigned char ch : text) {
         const KFontGlyph* g = table;
@@ -57,8 +58,8 @@ int GameText(cairo_t* cr, cairo_surface_t* font, const KFontGlyph* table, const 
     return pen - static_cast<int>(x);
 }
 
-void GameTextCentred(cairo_t* cr, cairo_surface_t* font, const KFontGlyph* table, const std::string& text, int left,
-                     int right, double y, const Rgba& tint) {
+void GameTextCentred(cairo_t* cr, cairo_surface_t* font, const KFontGlyph* table, const std::string& text,
+                     int left, int right, double y, const Rgba& tint) {
     const int w = GameText(cr, font, table, text, 0, 0, tint, true);
     GameText(cr, font, table, text, left + (right - left - w) / 2, y, tint);
 }
@@ -86,7 +87,8 @@ void Picture(cairo_t* cr, const Sheet* sheet, double x, double y, bool mirror = 
     cairo_restore(cr);
 }
 
-void Cell(cairo_t* cr, const Sheet* sheet, int cell, double x, double y, double alpha = 1.0, bool mirror = false) {
+void Cell(cairo_t* cr, const Sheet* sheet, int cell, double x, double y, double alpha = 1.0,
+          bool mirror = false) {
     if (!sheet)
         return;
     const int cw = sheet->CellWidth(), ch = sheet->CellHeight();
@@ -107,8 +109,9 @@ void Cell(cairo_t* cr, const Sheet* sheet, int cell, double x, double y, double 
 
 // One sheet enlarged, each cell with its number.
 double SheetBlock(cairo_t* cr, const Sheet& s, double x, double y, double scale, const Typeface& label) {
-    DrawText(cr, label, 14, s.Name() + "  (" + std::to_string(s.Width()) + " x " + std::to_string(s.Height()) +
-                                ", cells " + std::to_string(s.CellWidth()) + " x " + std::to_string(s.CellHeight()) + ")",
+    DrawText(cr, label, 14,
+             s.Name() + "  (" + std::to_string(s.Width()) + " x " + std::to_string(s.Height()) + ", cells " +
+                 std::to_string(s.CellWidth()) + " x " + std::to_string(s.CellHeight()) + ")",
              x, y + 14, Align::Left, {1, 1, 1, 1});
     y += 22;
     const double gap = 4;
@@ -121,7 +124,8 @@ double SheetBlock(cairo_t* cr, const Sheet& s, double x, double y, double scale,
         cairo_scale(cr, scale, scale);
         cairo_rectangle(cr, 0, 0, s.CellWidth(), s.CellHeight());
         cairo_clip(cr);
-        cairo_set_source_surface(cr, s.Surface(), -(c % s.Columns()) * s.CellWidth(), -(c / s.Columns()) * s.CellHeight());
+        cairo_set_source_surface(cr, s.Surface(), -(c % s.Columns()) * s.CellWidth(),
+                                 -(c / s.Columns()) * s.CellHeight());
         cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
         cairo_paint(cr);
         cairo_restore(cr);
@@ -208,13 +212,17 @@ void OptionsField(cairo_t* cr, const Art& art, const Fonts& f) {
 
 void LevelListField(cairo_t* cr, const Art& art, const Fonts& f) {
     Backdrop(cr, art);
-    const char* names[] = {"First steps", "Over the top", "Dig in", "Crate expectations", "Boom", "Chain gang"};
+    const char* names[] = {"First steps",        "Over the top", "Dig in",
+                           "Crate expectations", "Boom",         "Chain gang"};
     for (int i = 0; i < 20; ++i) {
         const int x = 20 + 115 * (i / 15), y = 20 + 20 * (i % 15);
         const bool locked = i > 4;
         const std::string label = i < 6 ? names[i] : "Level " + std::to_string(i + 1);
-        GameText(cr, f.small, kGlyphTable8pt, label, x + 20, y + 3, locked ? Rgba{0.7, 0.7, 0.7, 1} : Rgba{1, 1, 1, 1});
-        const char* radio = i == 2 ? "images/radio_green.png" : i == 7 ? "images/radio_red.png" : "images/radio_empty.png";
+        GameText(cr, f.small, kGlyphTable8pt, label, x + 20, y + 3,
+                 locked ? Rgba{0.7, 0.7, 0.7, 1} : Rgba{1, 1, 1, 1});
+        const char* radio = i == 2   ? "images/radio_green.png"
+                            : i == 7 ? "images/radio_red.png"
+                                     : "images/radio_empty.png";
         Picture(cr, art.Find(radio), x, y);
     }
     GameTextCentred(cr, f.large, kGlyphTable16pt, "back", 0, 480, 319, {1, 0, 0, 1});
@@ -227,11 +235,11 @@ void PlayField(cairo_t* cr, const Art& art, const Fonts& f, bool briefing) {
     const Sheet* t2 = art.Find("images/tiles2.png");
     // Map cells by tiles1 cell (-1: tiles2 cell 10, the steel crate).
     constexpr int kMap[11][14] = {
-        {8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8},   {8, 0, 1, 0, 0, 2, 0, 0, 5, 0, 0, 3, 0, 9},
-        {8, 0, 0, 0, 0, 0, 0, 15, 0, 0, 39, 0, 0, 10}, {8, 0, 4, 0, 0, 0, 0, 20, 0, 0, 12, 0, 0, 11},
-        {9, 0, 0, 0, 27, 27, 0, 12, 0, 17, 18, 19, 0, 8}, {8, 0, 6, 0, 0, 0, 0, 13, 0, 0, 0, 0, 0, 8},
+        {8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8},        {8, 0, 1, 0, 0, 2, 0, 0, 5, 0, 0, 3, 0, 9},
+        {8, 0, 0, 0, 0, 0, 0, 15, 0, 0, 39, 0, 0, 10},     {8, 0, 4, 0, 0, 0, 0, 20, 0, 0, 12, 0, 0, 11},
+        {9, 0, 0, 0, 27, 27, 0, 12, 0, 17, 18, 19, 0, 8},  {8, 0, 6, 0, 0, 0, 0, 13, 0, 0, 0, 0, 0, 8},
         {10, 0, 0, 31, 0, 0, 24, 14, -1, 0, 29, 0, 23, 8}, {8, 12, 13, 14, 12, 13, 26, 9, 8, 28, 8, 8, 8, 8},
-        {8, 0, 0, 40, 0, 0, 30, 0, 0, 0, 0, 7, 0, 8},  {8, 8, 9, 12, 12, 13, 14, 8, 25, 16, 21, 22, 8, 8},
+        {8, 0, 0, 40, 0, 0, 30, 0, 0, 0, 0, 7, 0, 8},      {8, 8, 9, 12, 12, 13, 14, 8, 25, 16, 21, 22, 8, 8},
         {8, 9, 10, 11, 8, 9, 10, 11, 8, 9, 10, 11, 8, 8}};
     for (int r = 0; r < 11; ++r)
         for (int c = 0; c < 14; ++c) {
@@ -266,8 +274,8 @@ void PlayField(cairo_t* cr, const Art& art, const Fonts& f, bool briefing) {
         Cell(cr, t2, 18, 16 + 2 * 32, 16 + 5 * 32, 0.7);
         Cell(cr, t2, 19, 16 + 11 * 32, 16 + 8 * 32, 0.7);
         Cell(cr, t2, 22, 16 + 12 * 32, 16 + 8 * 32, 0.7);
-        GameTextCentred(cr, f.small, kGlyphTable8pt, "walk", 16 + 2 * 32 - 50, 16 + 3 * 32 + 50, 16 + 6 * 32 - 5,
-                        {1, 1, 1, 1});
+        GameTextCentred(cr, f.small, kGlyphTable8pt, "walk", 16 + 2 * 32 - 50, 16 + 3 * 32 + 50,
+                        16 + 6 * 32 - 5, {1, 1, 1, 1});
         // An explosion over the barrel.
         Cell(cr, art.Find("images/explode1.png"), 3, 16 + 5 * 32, 16 + 5 * 32);
     }
@@ -292,8 +300,8 @@ void PlayField(cairo_t* cr, const Art& art, const Fonts& f, bool briefing) {
         const int left = 88, top = 383 - h0, bottom = top + 147;
         Picture(cr, info, left, top);
         Picture(cr, portrait, 16, 367 - h0);
-        const char* lines[] = {"Get more than half of the squad to the", "exit. Dig through the soft ground and",
-                               "keep clear of the barrels."};
+        const char* lines[] = {"Get more than half of the squad to the",
+                               "exit. Dig through the soft ground and", "keep clear of the barrels."};
         for (int i = 0; i < 3; ++i)
             GameText(cr, f.small2, kGlyphTable8pt, lines[i], left + 80, top + 40 + 10 * i, {0, 0, 0, 1});
         for (int k = 0; k < 4; ++k) {
@@ -326,14 +334,16 @@ void ScreenField(cairo_t* cr, const Art& art, const Fonts& f, bool failed) {
         GameTextCentred(cr, f.large, kGlyphTable16pt, "You have failed to complete your mission.", 0, 480, 60,
                         {1, 1, 1, 1});
     } else {
-        GameTextCentred(cr, f.large, kGlyphTable16pt, "Mission Complete!   Good job Soldier.", 0, 480, 60, {1, 1, 1, 1});
+        GameTextCentred(cr, f.large, kGlyphTable16pt, "Mission Complete!   Good job Soldier.", 0, 480, 60,
+                        {1, 1, 1, 1});
         GameTextCentred(cr, f.small, kGlyphTable8pt, "Click to continue...", 0, 480, 90, {1, 1, 1, 1});
     }
     Picture(cr, portrait, 16, 367 - h);
 }
 } // namespace
 
-bool WriteContactSheet(const Art& art, const std::vector<FontPicture>& fontPictures, const std::string& path) {
+bool WriteContactSheet(const Art& art, const std::vector<FontPicture>& fontPictures,
+                       const std::string& path) {
     Typeface label;
     if (!label.Load(kLabelFace))
         return false;
@@ -350,9 +360,10 @@ bool WriteContactSheet(const Art& art, const std::vector<FontPicture>& fontPictu
         const char* file;
         double scale;
     };
-    const Block blocks[] = {{"images/tiles1.png", 3},    {"images/tiles2.png", 3},    {"images/soldier1.png", 3},
-                            {"images/soldier2.png", 3},  {"images/soldier3.png", 3},  {"images/explode1.png", 1.5},
-                            {"images/pickups1.png", 2},  {"images/pickups2.png", 2}};
+    const Block blocks[] = {{"images/tiles1.png", 3},   {"images/tiles2.png", 3},
+                            {"images/soldier1.png", 3}, {"images/soldier2.png", 3},
+                            {"images/soldier3.png", 3}, {"images/explode1.png", 1.5},
+                            {"images/pickups1.png", 2}, {"images/pickups2.png", 2}};
     const int width = 1600;
     // Drawn on a tall page first; the sheet written is cut to what was drawn.
     Sheet page("contact_sheet.png", width, 12000, 1, 1);
@@ -383,7 +394,8 @@ bool WriteContactSheet(const Art& art, const std::vector<FontPicture>& fontPictu
             cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
             cairo_paint(cr);
             cairo_restore(cr);
-            DrawText(cr, label, 10, file.substr(7) + " " + std::to_string(s->Width()) + "x" + std::to_string(s->Height()), x,
+            DrawText(cr, label, 10,
+                     file.substr(7) + " " + std::to_string(s->Width()) + "x" + std::to_string(s->Height()), x,
                      yy + 10, Align::Left, {0.8, 0.85, 0.9, 1});
             x += std::max(s->Width() * 2.0, 120.0) + 12;
             rowHeight = std::max(rowHeight, s->Height() * 2.0);

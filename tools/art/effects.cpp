@@ -29,12 +29,13 @@ void Burst(cairo_t* cr, const Palette& p, double cx, double cy, double size, dou
     const double smokeR = size * (0.45 + 0.55 * t);
     const double smokeA = t < 0.25 ? t / 0.25 * 0.7 : 0.7 * (1 - (t - 0.25) / 0.75 * 0.85);
     Lumpy(cr, cx, cy - t * size * 0.25, smokeR, p["smoke"].Alpha(smokeA), seed);
-    Lumpy(cr, cx - size * 0.1, cy - t * size * 0.3 - size * 0.05, smokeR * 0.6, p["smoke_light"].Alpha(smokeA * 0.6),
-          seed + 1);
+    Lumpy(cr, cx - size * 0.1, cy - t * size * 0.3 - size * 0.05, smokeR * 0.6,
+          p["smoke_light"].Alpha(smokeA * 0.6), seed + 1);
     const double fire = t < 0.6 ? 1 - t / 0.6 : 0;
-    Lumpy(cr, cx, cy, size * (0.35 + 0.45 * std::min(1.0, t * 3)) * (0.5 + 0.5 * fire), p["fire_red"].Alpha(fire * 0.95),
-          seed + 2);
-    Lumpy(cr, cx, cy, size * (0.3 + 0.3 * std::min(1.0, t * 3)) * fire, p["fire_orange"].Alpha(fire), seed + 3);
+    Lumpy(cr, cx, cy, size * (0.35 + 0.45 * std::min(1.0, t * 3)) * (0.5 + 0.5 * fire),
+          p["fire_red"].Alpha(fire * 0.95), seed + 2);
+    Lumpy(cr, cx, cy, size * (0.3 + 0.3 * std::min(1.0, t * 3)) * fire, p["fire_orange"].Alpha(fire),
+          seed + 3);
     Lumpy(cr, cx, cy, size * 0.28 * fire * fire, p["fire_yellow"].Alpha(fire), seed + 4);
     if (t < 0.2)
         Disc(cr, cx, cy, size * (0.15 + t), p["flash"].Alpha(1 - t / 0.2));
@@ -78,8 +79,8 @@ void Collect(cairo_t* cr, const Palette& p, Pickup kind, double t) {
     Rng rng(900 + static_cast<uint32_t>(kind));
     for (int i = 0; i < 4; ++i) {
         const double a = i * M_PI / 2 + t * 3;
-        DrawSparkle(cr, p, 16 + std::cos(a) * (6 + 6 * t), y + std::sin(a) * (5 + 4 * t), 1.5 + 2 * std::sin(t * M_PI),
-                    0.9);
+        DrawSparkle(cr, p, 16 + std::cos(a) * (6 + 6 * t), y + std::sin(a) * (5 + 4 * t),
+                    1.5 + 2 * std::sin(t * M_PI), 0.9);
     }
     (void)rng;
 }
@@ -105,8 +106,10 @@ void RifleShot(cairo_t* cr, const Palette& p, int frame) {
     if (frame < 3) {
         const double r = frame == 0 ? 16 : frame == 1 ? 13 : 8;
         const Rgba outer = p["fire_orange"].Alpha(0.85 - frame * 0.2);
-        Polygon(cr, {c, c - r, c + r * 0.25, c - r * 0.25, c + r, c, c + r * 0.25, c + r * 0.25, c, c + r,
-                     c - r * 0.25, c + r * 0.25, c - r, c, c - r * 0.25, c - r * 0.25});
+        // Narrow arms: the flash stays a bright star and leaves the soldier's body beside it visible.
+        const double a = r * 0.16;
+        Polygon(cr, {c, c - r, c + a, c - a, c + r, c, c + a, c + a, c, c + r, c - a, c + a, c - r, c, c - a,
+                     c - a});
         SetColour(cr, outer);
         cairo_fill(cr);
         const double d = r * 0.6;

@@ -10,13 +10,21 @@ namespace {
 constexpr double kThigh = 6.2, kShin = 6.0, kTorso = 8.0, kUpperArm = 5.2, kForearm = 5.0;
 constexpr double kLegWidth = 3.6, kArmWidth = 2.8, kTorsoWidth = 6.6, kHeadRadius = 3.3;
 
-double Rad(double degrees) { return degrees * M_PI / 180.0; }
+double Rad(double degrees) {
+    return degrees * M_PI / 180.0;
+}
 
 // A limb angle (0 down, positive forward) as a unit vector.
-Point Down(double degrees) { return {std::sin(Rad(degrees)), std::cos(Rad(degrees))}; }
+Point Down(double degrees) {
+    return {std::sin(Rad(degrees)), std::cos(Rad(degrees))};
+}
 // A tool angle (0 right, 90 up) as a unit vector.
-Point Toward(double degrees) { return {std::cos(Rad(degrees)), -std::sin(Rad(degrees))}; }
-Point Add(Point a, Point b, double k = 1) { return {a.x + b.x * k, a.y + b.y * k}; }
+Point Toward(double degrees) {
+    return {std::cos(Rad(degrees)), -std::sin(Rad(degrees))};
+}
+Point Add(Point a, Point b, double k = 1) {
+    return {a.x + b.x * k, a.y + b.y * k};
+}
 
 struct Skeleton {
     Point hip, shoulder, neck, head;
@@ -39,8 +47,10 @@ void Reach(Point shoulder, Point target, Point* elbow, Point* hand) {
     const double base = std::atan2(dy, dx);
     const double cosA = (kUpperArm * kUpperArm + d * d - kForearm * kForearm) / (2 * kUpperArm * d);
     const double a = std::acos(std::max(-1.0, std::min(1.0, cosA)));
-    const Point e1 = {shoulder.x + kUpperArm * std::cos(base + a), shoulder.y + kUpperArm * std::sin(base + a)};
-    const Point e2 = {shoulder.x + kUpperArm * std::cos(base - a), shoulder.y + kUpperArm * std::sin(base - a)};
+    const Point e1 = {shoulder.x + kUpperArm * std::cos(base + a),
+                      shoulder.y + kUpperArm * std::sin(base + a)};
+    const Point e2 = {shoulder.x + kUpperArm * std::cos(base - a),
+                      shoulder.y + kUpperArm * std::sin(base - a)};
     *elbow = e1.y > e2.y ? e1 : e2;
     *hand = {shoulder.x + dx, shoulder.y + dy};
 }
@@ -51,7 +61,8 @@ Skeleton Build(const Pose& pose) {
     const Point up = {std::sin(Rad(pose.lean)), -std::cos(Rad(pose.lean))};
     s.shoulder = Add(s.hip, up, kTorso);
     s.neck = Add(s.shoulder, up, 1.2);
-    const Point headUp = {std::sin(Rad(pose.lean + pose.headTilt)), -std::cos(Rad(pose.lean + pose.headTilt))};
+    const Point headUp = {std::sin(Rad(pose.lean + pose.headTilt)),
+                          -std::cos(Rad(pose.lean + pose.headTilt))};
     s.head = Add(s.neck, headUp, 3.4);
     s.kneeNear = Add(s.hip, Down(pose.thighNear), kThigh);
     s.shinNear = pose.thighNear - pose.kneeNear;
@@ -181,8 +192,9 @@ void Torso(cairo_t* cr, const Palette& p, const Skeleton& s) {
     // Light from the top left: a lighter stripe on the chest side.
     const double dx = s.shoulder.x - s.hip.x, dy = s.shoulder.y - s.hip.y;
     const double len = std::hypot(dx, dy);
-    const Point n = {-dy / len, dx / len};  // points backwards-up for a figure facing right
-    const Point a = Add(Add(s.hip, n, -1.6), {dx / len, dy / len}, 1), b = Add(Add(s.shoulder, n, -1.6), {dx / len, dy / len}, -1);
+    const Point n = {-dy / len, dx / len}; // points backwards-up for a figure facing right
+    const Point a = Add(Add(s.hip, n, -1.6), {dx / len, dy / len}, 1),
+                b = Add(Add(s.shoulder, n, -1.6), {dx / len, dy / len}, -1);
     Line(cr, a.x, a.y, b.x, b.y, 1.4, p["olive_light"]);
     // Webbing: the belt at the hip and a strap over the chest.
     const Point beltA = Add(Add(s.hip, n, 3.2), {dx / len, dy / len}, 1.6);
@@ -345,7 +357,8 @@ bool PoseTable::Find(const std::string& sheet, int cell, Pose* pose) const {
     return true;
 }
 
-bool PoseTable::Parse(const std::vector<std::string>& words, size_t first, Pose* pose, std::string* error) const {
+bool PoseTable::Parse(const std::vector<std::string>& words, size_t first, Pose* pose,
+                      std::string* error) const {
     const std::string& base = words[first];
     std::map<std::string, std::string> keys;
     for (size_t i = first + 1; i < words.size(); ++i) {

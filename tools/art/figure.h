@@ -20,18 +20,18 @@ struct Point {
 // the shin backwards, elbows bend the forearm forwards. Tool angles: 0 points right, 90 up.
 struct Pose {
     double hipX = 25, hipY = 31;
-    bool ground = true;  // move the figure so that its lower boot rests on y 45
+    bool ground = true; // move the figure so that its lower boot rests on y 45
     double lean = 0, headTilt = 0;
     double thighNear = 0, kneeNear = 0, thighFar = 0, kneeFar = 0;
     double armNear = 0, elbowNear = 0, armFar = 0, elbowFar = 0;
-    bool reachNear = false, reachFar = false;  // arms reach for the points below instead
+    bool reachNear = false, reachFar = false; // arms reach for the points below instead
     Point handNear, handFar;
     Tool tool = Tool::Sling;
     double aim = 0;
-    double rotate = 0;  // the whole figure, about its feet
+    double rotate = 0; // the whole figure, about its feet
     double shiftX = 0, shiftY = 0;
     double alpha = 1;
-    double glow = 0;  // the exit's light washing over the figure
+    double glow = 0; // the exit's light washing over the figure
 };
 
 // Reads the pose table: named poses, the walk and push cycles, and one line per sheet cell.
@@ -45,7 +45,7 @@ private:
     bool Parse(const std::vector<std::string>& words, size_t first, Pose* pose, std::string* error) const;
     std::map<std::string, Pose> named;
     std::map<std::string, std::map<std::string, double>> cycles;
-    std::map<std::string, Pose> cells;  // "sheet:cell"
+    std::map<std::string, Pose> cells; // "sheet:cell"
 };
 
 void DrawFigure(cairo_t* cr, const Palette& p, const Pose& pose);

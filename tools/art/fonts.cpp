@@ -43,7 +43,9 @@ bool ReadSpecs(const std::string& path, std::vector<FontSpec>* specs, std::strin
 bool Render(FT_Face face, unsigned code, bool mono, bool light, double scale) {
     FT_Matrix m = {static_cast<FT_Fixed>(scale * 0x10000), 0, 0, 0x10000};
     FT_Set_Transform(face, scale < 1 ? &m : nullptr, nullptr);
-    const FT_Int32 flags = FT_LOAD_RENDER | (mono ? FT_LOAD_TARGET_MONO : light ? FT_LOAD_TARGET_LIGHT : FT_LOAD_TARGET_NORMAL);
+    const FT_Int32 flags = FT_LOAD_RENDER | (mono    ? FT_LOAD_TARGET_MONO
+                                             : light ? FT_LOAD_TARGET_LIGHT
+                                                     : FT_LOAD_TARGET_NORMAL);
     return FT_Load_Char(face, code, flags) == 0;
 }
 
@@ -66,14 +68,15 @@ void InkColumns(const FT_Bitmap& b, int* first, int* last) {
             }
 }
 
-bool DrawTable(FT_Face face, const FontSpec& spec, const KFontGlyph* table, FontPicture* out, std::string* error) {
+bool DrawTable(FT_Face face, const FontSpec& spec, const KFontGlyph* table, FontPicture* out,
+               std::string* error) {
     const bool mono = spec.hinting == "mono", light = spec.hinting == "light";
     for (const KFontGlyph* g = table; g->character; ++g) {
         if (g->character == ' ')
-            continue;  // the space rectangles stay transparent
+            continue; // the space rectangles stay transparent
         const int x1 = std::min(g->x1, g->x2), x2 = std::max(g->x1, g->x2);
         const int w = x2 - x1 + 1, h = g->y2 - g->y1 + 1;
-        const unsigned code = g->character;  // the table's bytes are Latin-1 (0xA9 is the copyright sign)
+        const unsigned code = g->character; // the table's bytes are Latin-1 (0xA9 is the copyright sign)
         double scale = 1.0;
         int first = 0, last = -1, room = w;
         for (int attempt = 0; attempt < 12; ++attempt) {
@@ -98,7 +101,7 @@ bool DrawTable(FT_Face face, const FontSpec& spec, const KFontGlyph* table, Font
         for (int y = 0; y < static_cast<int>(b.rows); ++y) {
             const int ty = top + y;
             if (ty < 0 || ty >= h)
-                continue;  // clipped to the rectangle: no ink may lie outside it
+                continue; // clipped to the rectangle: no ink may lie outside it
             for (int x = first; x <= last; ++x) {
                 const unsigned a = Coverage(b, x, y);
                 if (!a)

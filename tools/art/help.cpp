@@ -13,7 +13,8 @@ bool WriteCell(const Sheet& sheet, int cell, const std::string& path) {
     Sheet picture(path, w * kZoom, h * kZoom, 1, 1);
     picture.Draw([&](cairo_t* cr) {
         cairo_scale(cr, kZoom, kZoom);
-        cairo_set_source_surface(cr, sheet.Surface(), -(cell % sheet.Columns()) * w, -(cell / sheet.Columns()) * h);
+        cairo_set_source_surface(cr, sheet.Surface(), -(cell % sheet.Columns()) * w,
+                                 -(cell / sheet.Columns()) * h);
         cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
         cairo_rectangle(cr, 0, 0, w, h);
         cairo_fill(cr);
@@ -54,8 +55,8 @@ bool BuildHelp(Art& art) {
             art.error = "cannot write help/" + name + ".png";
             return false;
         }
-        page += "<img src=\"" + name + ".png\" width=\"" + std::to_string(sheet->CellWidth() * kZoom) + "\" height=\"" +
-                std::to_string(sheet->CellHeight() * kZoom) + "\" alt=\"" + name + "\">";
+        page += "<img src=\"" + name + ".png\" width=\"" + std::to_string(sheet->CellWidth() * kZoom) +
+                "\" height=\"" + std::to_string(sheet->CellHeight() * kZoom) + "\" alt=\"" + name + "\">";
         at = close + 2;
     }
     page += text.substr(at);

@@ -89,10 +89,13 @@ void PushMarker(cairo_t* cr, const Palette& p, int dir) {
 
 // Targets: one crosshair shape per tool, tinted per tool, with the tool's sign in the middle.
 void Target(cairo_t* cr, const Palette& p, int tool) {
-    const Rgba c = tool == 0 ? p["gun_red"] : tool == 1 ? p["pick_amber"] : tool == 2 ? p["block_cyan"] : p["rocket_orange"];
+    const Rgba c = tool == 0   ? p["gun_red"]
+                   : tool == 1 ? p["pick_amber"]
+                   : tool == 2 ? p["block_cyan"]
+                               : p["rocket_orange"];
     cairo_new_path(cr);
     switch (tool) {
-    case 0:  // gun: ring with four ticks
+    case 0: // gun: ring with four ticks
         cairo_arc(cr, 16, 16, 10, 0, 2 * M_PI);
         Ink(cr, p, c, 2.2);
         for (int k = 0; k < 4; ++k) {
@@ -105,7 +108,7 @@ void Target(cairo_t* cr, const Palette& p, int tool) {
         Disc(cr, 16, 16, 2.2, p["marker_line"]);
         Disc(cr, 16, 16, 1.3, c);
         break;
-    case 1:  // pickaxe: four corner brackets and a small pick
+    case 1: // pickaxe: four corner brackets and a small pick
         for (int k = 0; k < 4; ++k) {
             const double sx = k % 2 ? 1 : -1, sy = k / 2 ? 1 : -1;
             cairo_new_path(cr);
@@ -123,7 +126,7 @@ void Target(cairo_t* cr, const Palette& p, int tool) {
         cairo_curve_to(cr, 19, 10, 22, 12, 23, 17);
         Ink(cr, p, c, 1.8);
         break;
-    case 2:  // block: a dashed square with a plus
+    case 2: // block: a dashed square with a plus
         cairo_rectangle(cr, 5, 5, 22, 22);
         {
             const double dash[] = {5, 3};
@@ -138,7 +141,7 @@ void Target(cairo_t* cr, const Palette& p, int tool) {
         cairo_line_to(cr, 22, 16);
         Ink(cr, p, c, 2.4);
         break;
-    default:  // rocket: a diamond with a small rocket in it
+    default: // rocket: a diamond with a small rocket in it
         Polygon(cr, {16, 2, 30, 16, 16, 30, 2, 16});
         Ink(cr, p, c, 2.2);
         cairo_new_path(cr);

@@ -21,7 +21,8 @@ void Paper(cairo_t* cr, const Palette& p, double w, double h, double border) {
     cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, h);
     const Rgba a = p["paper"], b = p["paper_shade"];
     cairo_pattern_add_color_stop_rgb(g, 0, a.r, a.g, a.b);
-    cairo_pattern_add_color_stop_rgb(g, 1, a.r * 0.85 + b.r * 0.15, a.g * 0.85 + b.g * 0.15, a.b * 0.85 + b.b * 0.15);
+    cairo_pattern_add_color_stop_rgb(g, 1, a.r * 0.85 + b.r * 0.15, a.g * 0.85 + b.g * 0.15,
+                                     a.b * 0.85 + b.b * 0.15);
     cairo_set_source(cr, g);
     cairo_fill(cr);
     cairo_pattern_destroy(g);
@@ -47,7 +48,8 @@ void Background(cairo_t* cr, const Palette& p) {
     cairo_pattern_destroy(sky);
     Rng rng(4711);
     for (int i = 0; i < 40; ++i)
-        FillRect(cr, rng.Int(0, 228), rng.Int(0, 150), 1, 1, p["sky_star"].Mix(p["marker"], rng.Uniform(0, 0.5)));
+        FillRect(cr, rng.Int(0, 228), rng.Int(0, 150), 1, 1,
+                 p["sky_star"].Mix(p["marker"], rng.Uniform(0, 0.5)));
     // The moon sits on the seam, so the two copies make one full moon.
     Disc(cr, w, 62, 22, p["door_glow"].Alpha(0.12));
     Disc(cr, w, 62, 16, p["door_light"].Mix(p["paper"], 0.6));
@@ -61,7 +63,8 @@ void Background(cairo_t* cr, const Palette& p) {
         cairo_new_path(cr);
         cairo_move_to(cr, 0, h);
         for (double x = 0; x <= w + 1; x += 4)
-            cairo_line_to(cr, x, base - 18 * std::sin(x / (40 + r * 15) + r * 1.7) - 8 * std::sin(x / 13.0 + r));
+            cairo_line_to(cr, x,
+                          base - 18 * std::sin(x / (40 + r * 15) + r * 1.7) - 8 * std::sin(x / 13.0 + r));
         cairo_line_to(cr, w + 1, h);
         cairo_close_path(cr);
         SetColour(cr, ridges[r]);
@@ -436,7 +439,9 @@ bool BuildInterface(Art& art, const PoseTable& poses) {
                             "images/clickhere_Arrow3.png"};
     for (int i = 0; i < 3; ++i)
         art.Add(arrows[i], 32, 32, 1, 1).Draw([&](cairo_t* cr) { HintArrow(cr, p, i); });
-    art.Add("images/levelintrodialog.png", 240, 100, 1, 1).Draw([&](cairo_t* cr) { LevelIntroDialog(cr, p); });
+    art.Add("images/levelintrodialog.png", 240, 100, 1, 1).Draw([&](cairo_t* cr) {
+        LevelIntroDialog(cr, p);
+    });
     art.Add("images/checked.png", 18, 18, 1, 1).Draw([&](cairo_t* cr) { CheckBox(cr, p, true); });
     art.Add("images/unchecked.png", 18, 18, 1, 1).Draw([&](cairo_t* cr) { CheckBox(cr, p, false); });
     const char* portraits[] = {"images/portrait_1a.png", "images/portrait_2a.png", "images/portrait_3.png"};
@@ -447,7 +452,9 @@ bool BuildInterface(Art& art, const PoseTable& poses) {
     art.Add("images/tile_wall.png", 32, 32, 1, 1).Draw([&](cairo_t* cr) { Wall(cr, p); });
     art.Add("images/tile_wall_2.png", 32, 32, 1, 1).Draw([&](cairo_t* cr) { SideWall(cr, p); });
     art.Add("images/button_board.png", 192, 48, 1, 1).Draw([&](cairo_t* cr) { ButtonBoard(cr, p); });
-    art.Add("images/dialogintro.png", 160, 120, 1, 1).Draw([&](cairo_t* cr) { DialogPicture(cr, p, bold, poses); });
+    art.Add("images/dialogintro.png", 160, 120, 1, 1).Draw([&](cairo_t* cr) {
+        DialogPicture(cr, p, bold, poses);
+    });
     art.Add("images/icon.png", 32, 32, 1, 1).Draw([&](cairo_t* cr) { Icon(cr, p, bold); });
     return true;
 }

@@ -2,6 +2,7 @@
 // from the sources in assets/art into a program folder. Usage: qv_art_generator ASSETS OUTPUT
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <string>
 
@@ -16,7 +17,9 @@
 #include "tools/art/tiles.h"
 
 namespace {
-bool MakeFolder(const std::string& path) { return ::mkdir(path.c_str(), 0755) == 0 || errno == EEXIST; }
+bool MakeFolder(const std::string& path) {
+    return ::mkdir(path.c_str(), 0755) == 0 || errno == EEXIST;
+}
 
 bool WriteByte(const std::string& path, unsigned char value) {
     FILE* file = std::fopen(path.c_str(), "wb");
@@ -50,10 +53,11 @@ int main(int argc, char** argv) {
     BuildTiles1(art.Add("images/tiles1.png", 32, 32, 9, 7), art.palette);
     BuildTiles2(art.Add("images/tiles2.png", 32, 32, 7, 5), art.palette);
     BuildExplosions(art.Add("images/explode1.png", 96, 96, 4, 4), art.palette);
-    BuildCollections(art.Add("images/pickups1.png", 32, 64, 10, 4), art.Add("images/pickups2.png", 32, 64, 8, 1),
-                     art.palette);
+    BuildCollections(art.Add("images/pickups1.png", 32, 64, 10, 4),
+                     art.Add("images/pickups2.png", 32, 64, 8, 1), art.palette);
     for (int f = 0; f < 5; ++f)
-        BuildRifleShot(art.Add("images/rifle_shot" + std::to_string(f + 1) + ".png", 36, 36, 1, 1), art.palette, f);
+        BuildRifleShot(art.Add("images/rifle_shot" + std::to_string(f + 1) + ".png", 36, 36, 1, 1),
+                       art.palette, f);
     if (!BuildSoldierSheets(art, poses))
         return Fail(art.error);
 

@@ -8,7 +8,7 @@ namespace {
 // A bobbing chevron over the helmet (the head's top is near y 14), inside the frame.
 void DrawSelectionMarker(cairo_t* cr, const Palette& p, int frame) {
     constexpr double kLift[] = {0, -1, -2, -1};
-    constexpr double kSize[] = {1.0, 1.06, 1.12, 1.06};
+    constexpr double kSize[] = {1.0, 1.08, 1.16, 0.94};
     const double y = 6 + kLift[frame], s = kSize[frame];
     cairo_save(cr);
     cairo_translate(cr, 25, y);
@@ -30,7 +30,7 @@ void DrawLaunchBlast(cairo_t* cr, const Palette& p, int frame) {
         return;
     }
     for (int i = 0; i < 5; ++i) {
-        const double x = 3 + i * (5 + 10 * t) ;
+        const double x = 3 + i * (5 + 10 * t);
         const double r = 3 + i * 0.8 + t * 6;
         const double yy = y - i * 1.2 * t * 3 + (i % 2) * 1.5;
         const double a = std::max(0.0, 0.85 - t * 0.7 - i * 0.05);

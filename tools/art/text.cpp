@@ -45,8 +45,8 @@ double TextWidth(cairo_t* cr, const Typeface& type, double size, const std::stri
     return e.x_advance;
 }
 
-void DrawText(cairo_t* cr, const Typeface& type, double size, const std::string& text, double x, double y, Align align,
-              const Rgba& fill, const Rgba& outline, double outlineWidth) {
+void DrawText(cairo_t* cr, const Typeface& type, double size, const std::string& text, double x, double y,
+              Align align, const Rgba& fill, const Rgba& outline, double outlineWidth) {
     const double w = TextWidth(cr, type, size, text);
     const double left = align == Align::Left ? x : align == Align::Centre ? x - w / 2 : x - w;
     cairo_new_path(cr);

@@ -20,8 +20,8 @@ public:
     void Use(cairo_t* cr, double size) const;
 
 private:
-    void* library = nullptr;  // FT_Library
-    void* face = nullptr;     // FT_Face
+    void* library = nullptr; // FT_Library
+    void* face = nullptr;    // FT_Face
     cairo_font_face_t* cairoFace = nullptr;
 };
 
@@ -29,5 +29,5 @@ enum class Align { Left, Centre, Right };
 
 double TextWidth(cairo_t* cr, const Typeface& type, double size, const std::string& text);
 // Writes text with its baseline at y; an outline width of 0 draws no outline.
-void DrawText(cairo_t* cr, const Typeface& type, double size, const std::string& text, double x, double y, Align align,
-              const Rgba& fill, const Rgba& outline = {}, double outlineWidth = 0);
+void DrawText(cairo_t* cr, const Typeface& type, double size, const std::string& text, double x, double y,
+              Align align, const Rgba& fill, const Rgba& outline = {}, double outlineWidth = 0);

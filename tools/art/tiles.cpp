@@ -7,7 +7,9 @@
 #include "tools/art/rng.h"
 
 namespace {
-void Speck(cairo_t* cr, double x, double y, const Rgba& c) { FillRect(cr, x, y, 1, 1, c); }
+void Speck(cairo_t* cr, double x, double y, const Rgba& c) {
+    FillRect(cr, x, y, 1, 1, c);
+}
 
 // One square-cut stone with a light top-left edge and a dark bottom-right edge.
 void StoneBlock(cairo_t* cr, const Palette& p, double x, double y, double w, double h, Rng& rng) {
@@ -24,7 +26,9 @@ void StoneBlock(cairo_t* cr, const Palette& p, double x, double y, double w, dou
     }
 }
 
-void Sky(cairo_t* cr, const Palette& p) { FillRect(cr, 0, 0, 32, 32, p["sky"]); }
+void Sky(cairo_t* cr, const Palette& p) {
+    FillRect(cr, 0, 0, 32, 32, p["sky"]);
+}
 
 // Cylinder shading across a barrel body: light on the left, dark on the right.
 void BarrelBody(cairo_t* cr, const Palette& p, double x, double y, double w, double h) {
