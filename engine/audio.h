@@ -70,6 +70,7 @@ protected:
     int32_t ReadWholeFile(const char* path);
     int32_t ParseWave(const unsigned char* bytes, uint32_t length);
     bool LoadOggSample(const char* path);
+    bool DecodeOggSample(OggVorbis_File* decoder, uint64_t total);
     bool CopyIntoBuffers(uint32_t bytes);
 
     bool StartStreamThread();
@@ -89,6 +90,7 @@ protected:
     std::array<std::unique_ptr<platform::SoundBuffer>, MAX_COPIES> buffers;
     std::atomic<bool> ready{false};
     KMemoryFile memoryFile;
+    bool counted = false;
 
     static std::unique_ptr<platform::SoundDevice> device;
     static int32_t instanceCount;

@@ -72,6 +72,28 @@ TEST_F(GraphicLoadTest, TextureTargetAndSizeFollowThePicture) {
     }
 }
 
+TEST_F(GraphicLoadTest, NewTexturesTakeTheFilterFlagAndClampAtTheEdges) {
+    for (const bool linear : {true, false}) {
+        for (const bool rectangles : {true, false}) {
+            SCOPED_TRACE(testing::Message()
+                         << (linear ? "linear" : "nearest") << (rectangles ? " rect" : " 2d"));
+            KGraphic::SetTextureFilter(linear);
+            const auto graphic = Load(PatternPicture(6, 3), rectangles);
+            const GLenum target = graphic->GetTextureTarget();
+            GLint minFilter = 0, magFilter = 0, wrapS = 0, wrapT = 0;
+            glGetTexParameteriv(target, GL_TEXTURE_MIN_FILTER, &minFilter);
+            glGetTexParameteriv(target, GL_TEXTURE_MAG_FILTER, &magFilter);
+            glGetTexParameteriv(target, GL_TEXTURE_WRAP_S, &wrapS);
+            glGetTexParameteriv(target, GL_TEXTURE_WRAP_T, &wrapT);
+            const GLint filter = linear ? GL_LINEAR : GL_NEAREST;
+            EXPECT_EQ(minFilter, filter);
+            EXPECT_EQ(magFilter, filter);
+            EXPECT_EQ(wrapS, GL_CLAMP);
+            EXPECT_EQ(wrapT, GL_CLAMP);
+        }
+    }
+}
+
 TEST_F(GraphicLoadTest, ColourKeyClearsAlphaOfExactMatchesOnly) {
     const TestPicture picture{
         4, 1, {{255, 0, 255, 255}, {255, 0, 254, 255}, {255, 0, 255, 90}, {1, 2, 3, 90}}};

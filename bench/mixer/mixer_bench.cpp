@@ -1,0 +1,59 @@
+// The mixer's cost for one second of output with 16 buffers playing: mono and stereo, at the
+// output rate and at others (so the rate conversion is paid), each with its own volume and pan.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "platform/mixer.h"
+#include "platform/sound_device.h"
+
+namespace {
+using namespace platform;
+
+std::unique_ptr<SoundBuffer> Tone(Mixer& mixer, int channels, uint32_t rate, int index) {
+    SoundBufferDesc desc;
+    desc.flags = SOUND_BUFFER_CTRL_VOLUME | SOUND_BUFFER_CTRL_PAN | SOUND_BUFFER_CTRL_FREQUENCY;
+    desc.format.formatTag = WAVE_FORMAT_PCM;
+    desc.format.channels = static_cast<uint16_t>(channels);
+    desc.format.samplesPerSec = rate;
+    desc.format.bitsPerSample = 16;
+    desc.format.blockAlign = static_cast<uint16_t>(channels * 2);
+    desc.format.avgBytesPerSec = rate * desc.format.blockAlign;
+    desc.bytes = rate * desc.format.blockAlign; // one second
+    std::unique_ptr<SoundBuffer> buffer = mixer.CreateBuffer(desc);
+    std::vector<int16_t> samples(desc.bytes / 2);
+    for (size_t i = 0; i < samples.size(); ++i)
+        samples[i] = static_cast<int16_t>(3000 * std::sin(0.01 * (index + 1) * double(i)));
+    std::memcpy(buffer->LockAll(), samples.data(), desc.bytes);
+    buffer->Unlock();
+    buffer->SetVolume(-100 * index);
+    buffer->SetPan(-4000 + 500 * index);
+    buffer->Play(true);
+    return buffer;
+}
+
+void MixOneSecondOfSixteenBuffers(benchmark::State& state) {
+    Mixer mixer(SOUND_OUTPUT_RATE);
+    constexpr uint32_t rates[] = {44100, 22050, 11025, 48000};
+    std::vector<std::unique_ptr<SoundBuffer>> buffers;
+    for (int i = 0; i < 16; ++i)
+        buffers.push_back(Tone(mixer, 1 + i % 2, rates[i % 4], i));
+    // The size SDL asks for at a time.
+    constexpr uint32_t chunk = 1024;
+    std::vector<int16_t> out(chunk * 2);
+    for (auto _ : state) {
+        for (uint32_t done = 0; done < SOUND_OUTPUT_RATE; done += chunk) {
+            mixer.Render(out.data(), std::min(chunk, SOUND_OUTPUT_RATE - done));
+            benchmark::DoNotOptimize(out.data());
+        }
+    }
+    // Seconds of audio per iteration: time per iteration is the share of real time it costs.
+    state.counters["audio_seconds"] = benchmark::Counter(double(state.iterations()));
+}
+BENCHMARK(MixOneSecondOfSixteenBuffers)->Unit(benchmark::kMillisecond);
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,53 @@
+// Sounds made by the tests themselves: sines as 16-bit PCM, wrapped as WAVE files or encoded as
+// Ogg Vorbis, and a sound object that lets tests reach the stream's inner steps.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/audio.h"
+
+// Interleaved 16-bit PCM of a sine on every channel.
+std::vector<int16_t> Sine(uint32_t frames, int channels, uint32_t rate, double hertz, double amplitude);
+
+// The little-endian bytes of samples.
+std::string PcmBytes(const std::vector<int16_t>& samples);
+
+// A RIFF WAVE file: "fmt " with the fields given, then "data" holding pcm.
+std::string WaveFile(const std::string& pcm, int channels, uint32_t rate, int bits = 16);
+
+// One chunk: tag, 32-bit little-endian size, then the body.
+std::string Chunk(const char* tag, const std::string& body);
+std::string Chunk(const char* tag, uint32_t sizeField, const std::string& body);
+std::string FormatBody(int channels, uint32_t rate, int bits);
+
+// Ogg Vorbis of the samples, encoded with libvorbisenc at a high quality.
+std::string OggFile(const std::vector<int16_t>& samples, int channels, uint32_t rate);
+
+// The threads of this process now.
+int ThreadCount();
+
+// Frames of silence from a position on (every sample exactly 0).
+bool AllZero(const unsigned char* bytes, size_t count);
+// The largest absolute 16-bit sample in a range of bytes.
+int Peak(const unsigned char* bytes, size_t count);
+
+class ProbeAudio : public KAudio {
+public:
+    using KAudio::DecodeOggSample;
+    using KAudio::FillStreamHalf;
+    using KAudio::StopStreamLocked;
+
+    void SetLoop(bool on) { loop = on ? 1 : 0; }
+    // What the thread's set-up does before its first refill.
+    void ClearStopRequest() { streamState.stopRequest = false; }
+    bool Finished() const { return streamState.finished; }
+    bool ThreadExists() const { return streamState.thread.joinable(); }
+    // The decoder's place, read under the lock the refills take.
+    ogg_int64_t DecoderFrame();
+    // The bytes of copy 0 now (the buffer must not be playing or refilled meanwhile).
+    std::vector<unsigned char> Contents(uint32_t offset, uint32_t bytes);
+    KMemoryFile& File() { return memoryFile; }
+    uint32_t PcmSize() const { return sampleData.pcmSize; }
+};
