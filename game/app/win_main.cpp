@@ -1,13 +1,17 @@
 // Start-up in its fixed order, the main loop and shut-down.
 #include "game/app/win_main.h"
 
+#include "engine/bitmap_font.h"
 #include "engine/display.h"
+#include "engine/glyph_tables.h"
 #include "engine/graphic.h"
 #include "engine/input_state.h"
 #include "engine/system.h"
 #include "game/app/game.h"
 #include "game/app/globals.h"
 #include "game/app/random.h"
+#include "game/ui/interface.h"
+#include "game/world/world.h"
 
 namespace {
 // The window, or false when it cannot be opened (the display object is gone again then).
@@ -32,15 +36,36 @@ void SetUpEngine() {
     SeedRandom(KSystem::GetMilliseconds());
 }
 
+KBitmapFont* LoadFont(const char* name, const KFontGlyph* glyphs) {
+    return new KBitmapFont(KSystem::MakePath(name), glyphs);
+}
+
+// What the first frame needs: the interface's pictures and the small font.
+void LoadInterface() {
+    g_interface.LoadPictures();
+    g_fontSmall = LoadFont("images\\standard8pt.tga", kGlyphTable8pt);
+}
+
 // The first frame stays on screen while the rest loads.
 void ShowFirstFrame() {
     KGraphic::SetClearColor(0, 0, 0, 1);
     KGraphic::SetView(0, 0, 0, 1.0f, true);
+    g_interface.Draw();
     KDisplay::FlipBackBuffer(true, true);
+}
+
+void LoadTheRest() {
+    g_world->LoadSounds();
+    g_world->LoadPictures();
+    g_fontLarge = LoadFont("images\\standard16pt.tga", kGlyphTable16pt);
+    g_fontSmall2 = LoadFont("images\\standard8pt2.tga", kGlyphTable8pt);
+    g_world->PlayMusic(0);
 }
 
 void ShutDown() {
     KDisplay::SetMessageCallback(nullptr);
+    delete g_world;
+    g_world = nullptr;
     delete g_display;
     g_display = nullptr;
 }
@@ -50,8 +75,11 @@ int WinMain() {
     KSystem::Init();
     if (!OpenDisplay())
         return 0;
+    g_world = new CWorld;
     SetUpEngine();
+    LoadInterface();
     ShowFirstFrame();
+    LoadTheRest();
     g_game.Run();
     ShutDown();
     return 0;

@@ -1,0 +1,80 @@
+// The four music tracks, loaded as streams and read through the engine's own decoder: their
+// length, rate and level, and the loop seam (the stream restarts after the half that ends it).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "tests/assets/sounds_probe.h"
+
+namespace {
+constexpr const char* kTracks[] = {"quorvant.ogg", "quorvant_level1.ogg", "quorvant_level2.ogg",
+                                   "quorvant_level3.ogg"};
+
+// The stream plays in halves of 16384 bytes, 4096 stereo frames.
+constexpr size_t kHalfFrames = 4096;
+
+class MusicTrack : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(MusicTrack, StreamsAsALoopOfOneToTwoMinutesPeakingNearMinusSixDecibels) {
+    SoundProbe probe;
+    ASSERT_TRUE(probe.LoadStream(SoundPath(GetParam()).c_str()));
+    const DecodedSound sound = probe.StreamPcm();
+    EXPECT_EQ(sound.channels, 2);
+    EXPECT_EQ(sound.rate, 44100u);
+    EXPECT_EQ(sound.bits, 16);
+    EXPECT_GE(sound.Seconds(), 60.0);
+    EXPECT_LE(sound.Seconds(), 120.0);
+
+    const std::vector<float> mono = sound.Mono();
+    EXPECT_EQ(ClippedSamples(sound), 0u);
+    EXPECT_GT(PeakDb(mono), -10.0);
+    EXPECT_LT(PeakDb(mono), -4.0);
+    EXPECT_GT(RmsDb(mono), -30.0);
+}
+
+TEST_P(MusicTrack, MeetsItsOwnStartCleanlyAcrossTheLoopSeam) {
+    SoundProbe probe;
+    ASSERT_TRUE(probe.LoadStream(SoundPath(GetParam()).c_str()));
+    const DecodedSound sound = probe.StreamPcm();
+    ASSERT_GT(sound.Frames(), kHalfFrames);
+    // One frame short of whole halves: the wrap then costs one silent frame, not up to 93 ms.
+    EXPECT_EQ(sound.Frames() % kHalfFrames, kHalfFrames - 1);
+    // The last 2 ms have died away and the first frame starts from near silence (the opening
+    // downbeat rises from there), so the silent frame between them cannot click.
+    const size_t edge = sound.rate / 500;
+    int largest = 0;
+    for (size_t i = 0; i < edge * 2; ++i)
+        largest = std::max(largest, std::abs(static_cast<int>(sound.samples[sound.samples.size() - 1 - i])));
+    EXPECT_LT(largest, 330) << "the end reaches above -40 dBFS";
+    EXPECT_LT(std::abs(sound.samples[0]), 330);
+    EXPECT_LT(std::abs(sound.samples[1]), 330);
+    // The end is not simply cut off: the last beat dies away rather than sounding to the seam.
+    const std::vector<float> mono = sound.Mono();
+    EXPECT_LT(RangeRmsDb(mono, mono.size() - sound.rate / 20, mono.size()), RmsDb(mono) - 15.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sounds, MusicTrack, ::testing::ValuesIn(kTracks),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             std::string name = info.param;
+                             return name.substr(0, name.find('.'));
+                         });
+
+TEST(MusicTracks, AreFourDifferentTunes) {
+    std::vector<std::vector<float>> openings;
+    for (const char* track : kTracks) {
+        SoundProbe probe;
+        ASSERT_TRUE(probe.LoadStream(SoundPath(track).c_str())) << track;
+        std::vector<float> mono = probe.StreamPcm().Mono();
+        mono.resize(std::min<size_t>(mono.size(), 20 * 44100));
+        openings.push_back(mono);
+    }
+    for (size_t a = 0; a < openings.size(); ++a)
+        for (size_t b = a + 1; b < openings.size(); ++b)
+            EXPECT_LT(std::fabs(Correlation(openings[a], openings[b])), 0.3)
+                << kTracks[a] << " and " << kTracks[b];
+}
+} // namespace

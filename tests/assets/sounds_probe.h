@@ -1,0 +1,50 @@
+// Test access to what the engine decoded from a sound file: a sample's PCM as KAudio::LoadSample
+// left it, and a music stream read to its end through the stream's own decoder. Plus the level
+// and shape measurements the sound tests make on that PCM.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/audio.h"
+
+struct DecodedSound {
+    int channels = 0;
+    uint32_t rate = 0;
+    int bits = 0;
+    std::vector<int16_t> samples; // interleaved
+
+    size_t Frames() const { return channels > 0 ? samples.size() / static_cast<size_t>(channels) : 0; }
+    double Seconds() const { return rate > 0 ? static_cast<double>(Frames()) / rate : 0.0; }
+    // One channel, or the mean of two, as floats in [-1, 1).
+    std::vector<float> Mono() const;
+};
+
+class SoundProbe : public KAudio {
+public:
+    DecodedSound SamplePcm() const;
+    // Reads the loaded stream from its start to its end, then rewinds it as the loader left it.
+    DecodedSound StreamPcm();
+};
+
+// The path the game uses for a file in its "sounds" folder.
+std::string SoundPath(const std::string& file);
+
+// Levels in dB relative to full scale.
+double PeakDb(const std::vector<float>& x);
+double RmsDb(const std::vector<float>& x);
+// RMS of the loudest 100 ms (a shorter sound counts as padded with silence).
+double LoudestRmsDb(const std::vector<float>& x, uint32_t rate);
+// RMS of frames [begin, end).
+double RangeRmsDb(const std::vector<float>& x, size_t begin, size_t end);
+size_t PeakIndex(const std::vector<float>& x);
+// Share of the energy that lies in the first `frames` frames.
+double EnergyShareBefore(const std::vector<float>& x, size_t frames);
+// Share of the energy below about 150 Hz (a two-pole low-pass split).
+double LowShare(const std::vector<float>& x, uint32_t rate);
+// Normalised correlation over the shorter length: 1 for the same sound at any gain.
+double Correlation(const std::vector<float>& a, const std::vector<float>& b);
+// Samples at either end of the 16-bit range: what clipping leaves behind.
+size_t ClippedSamples(const DecodedSound& sound);

@@ -1,0 +1,95 @@
+// The game object's tick and frame: the effect phase of the update step, and what a frame shows in
+// the fade from black, on the real game window.
+#include "game/app/game.h"
+#include "game/effects/effect.h"
+#include "game/ui/interface.h"
+#include "game/world/world.h"
+#include "tests/game/graphics/test_sheet.h"
+#include "tests/support/gl_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// An effect that finishes after a given number of updates and counts what it receives.
+class CountingEffect : public CEffect {
+public:
+    CountingEffect(int life, int& updates, int& destroyed)
+        : life(life), updates(updates), destroyed(destroyed) {}
+    ~CountingEffect() override { ++destroyed; }
+    void Draw() override {}
+    void Update() override {
+        ++updates;
+        if (updates >= life) {
+            finished = true;
+        }
+    }
+
+private:
+    int life;
+    int& updates;
+    int& destroyed;
+};
+
+class GameTest : public GlFixture {
+protected:
+    void SetUp() override {
+        GlFixture::SetUp();
+        g_tileWidth = 32;
+        g_tileHeight = 32;
+        g_scale = 1.0f;
+        world = std::make_unique<CWorld>();
+        g_world = world.get();
+    }
+    void TearDown() override {
+        g_interface.Markers.clear();
+        g_interface.SelectedSoldier.reset();
+        g_interface.SelectedIndex = -1;
+        g_world = nullptr;
+        g_game.Mode = MODE_TITLE;
+        g_game.ModeAfterFade = MODE_NONE;
+        g_game.CameraX = g_game.CameraY = g_game.TargetX = g_game.TargetY = -16;
+    }
+    std::unique_ptr<CWorld> world;
+};
+
+TEST_F(GameTest, EffectsAreDestroyedTogetherOnceAllHaveFinished) {
+    g_game.Mode = MODE_PLAYING;
+    int earlyUpdates = 0, lateUpdates = 0, destroyed = 0;
+    world->Effects.push_back(new CountingEffect(1, earlyUpdates, destroyed));
+    world->Effects.push_back(new CountingEffect(3, lateUpdates, destroyed));
+    g_game.Update();
+    g_game.Update();
+    // The first finished on the first tick and still receives its updates.
+    EXPECT_EQ(earlyUpdates, 2);
+    EXPECT_EQ(destroyed, 0);
+    g_game.Update();
+    EXPECT_EQ(lateUpdates, 3);
+    EXPECT_EQ(destroyed, 2);
+    EXPECT_TRUE(world->Effects.empty());
+}
+
+TEST_F(GameTest, TheFadeShowsTheLevelOnlyWhenItLeadsBackIntoPlay) {
+    world->LoadPictures();
+    world->TileGrid1.LoadPictureGridFile(WriteCellSheet("fade_tiles1.tga", 8, 8, 32, 32));
+    world->TileGrid1.SetCellSize(32, 32);
+    // One platform (sheet cell 27) at the top-left of a 1 x 1 level.
+    ASSERT_TRUE(world->LoadLevel("width=1&height=1&map=2501&axes=0&bullets=0&rockets=0&blocks=0"));
+    const auto platform = CellColour(27);
+    for (const int after : {MODE_PLAYING, MODE_MISSION_FAILED}) {
+        g_game.Mode = MODE_FADE_IN;
+        g_game.ModeAfterFade = after;
+        g_game.FadeLevel = 0.5f;
+        g_game.Render();
+        const ScreenPixel pixel = ReadPixel(20, 20);
+        if (after == MODE_PLAYING) {
+            EXPECT_NEAR(pixel.r, platform[0] * 0.5 + 1, 3);
+        } else {
+            EXPECT_LE(pixel.r, 3);
+        }
+    }
+}
+
+} // namespace
