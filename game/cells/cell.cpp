@@ -1,7 +1,7 @@
 // Cells: the random picture choice, kept for the cell's life whether Draw or GetPicture makes it.
 #include "game/cells/cell.h"
 
-#include <cstdlib>
+#include "game/app/random.h"
 
 #include "game/cells/tile_table.h"
 #include "game/graphics/tile.h"
@@ -14,7 +14,7 @@ void CCell::AddPicture(CTile* picture) {
 
 void CCell::ChoosePicture() {
     if (chosen == -1)
-        chosen = std::rand() % static_cast<int>(pictures.size());
+        chosen = Random() % static_cast<int>(pictures.size());
 }
 
 void CCell::Draw(int x, int y) {

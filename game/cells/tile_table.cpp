@@ -53,10 +53,14 @@ bool CWorld::LoadPictures() {
         (this->*sheet.grid).LoadPictureGridFile(sheet.file);
         (this->*sheet.grid).SetCellSize(sheet.cellWidth, sheet.cellHeight);
     }
+    BuildPictureTable();
+    return true;
+}
+
+void CWorld::BuildPictureTable() {
     ClearPictureTable();
     for (const TilePictureEntry& entry : kTilePictureTable)
         PictureTable.push_back(new CTile(SheetOf(*this, entry.sheet), entry.cell));
-    return true;
 }
 
 void CWorld::ClearPictureTable() {

@@ -1,6 +1,6 @@
 // The drawing pass of the level: the visible cells, the squad, the effects, and dying soldiers
 // once more on top. It also starts pick-up glints and puts back what finished animations leave.
-#include <cstdlib>
+#include "game/app/random.h"
 
 #include "game/app/globals.h"
 #include "game/cells/cell.h"
@@ -45,7 +45,7 @@ void CWorld::Draw(int cameraX, int cameraY) {
             const int y = row * g_tileHeight - cameraY - (IsCollectKind(kind) ? g_tileHeight : 0);
             cell->Draw(x, y);
             if (IsPickupKind(kind)) {
-                if (std::rand() % kGlintChance == 0)
+                if (Random() % kGlintChance == 0)
                     PutCellAnimFlags(row, col, kind + 1000, FLAG_CARRIES);
             } else if (const CTileAnim* anim = dynamic_cast<const CTileAnim*>(cell)) {
                 if (anim->IsFinished() && IsGlintKind(kind))

@@ -2,7 +2,7 @@
 // the progress file, the names), the step to the next level, and the release of everything owned.
 #include "game/world/world.h"
 
-#include <cstdlib>
+#include "game/app/random.h"
 
 #include "engine/audio.h"
 #include "engine/system.h"
@@ -69,7 +69,7 @@ void CWorld::NextLevel() {
     }
 
     g_interface.ShowMissionInfo = true;
-    PlayMusic(MUSIC_LEVEL + std::rand() % 3);
+    PlayMusic(MUSIC_LEVEL + Random() % 3);
     LoadLevel(std::string(LevelTexts[LevelIndex]));
     // The first level starts with its soldier unmarked; it stays the interface's selection.
     if (LevelIndex == 0 && !Soldiers.empty())

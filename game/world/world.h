@@ -43,8 +43,9 @@ public:
     void PutCellAnimFlags(int row, int col, int id, int flags);
     void AddEffect(CEffect* effect);
 
-    // Pictures and drawing.
+    // Pictures and drawing: LoadPictures loads the eight sheets, then builds the table over them.
     bool LoadPictures();
+    void BuildPictureTable();
     void Draw(int cameraX, int cameraY);
 
     std::vector<std::vector<CCell*>> Cells;

@@ -1,0 +1,89 @@
+// A real world for tests: built as the entry function builds it (tile size 32, scale 1.0), with a
+// tile-picture table whose sheets hold no picture, so levels load and cells draw nothing.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+
+#include "engine/graphic.h"
+#include "engine/system.h"
+#include "game/app/game.h"
+#include "game/app/globals.h"
+#include "game/cells/cell.h"
+#include "game/cells/tile_table.h"
+#include "game/graphics/tile.h"
+#include "game/soldier/soldier.h"
+#include "game/ui/interface.h"
+#include "game/world/world.h"
+
+// The world as the entry function makes it, and its end; the interface lets go of its soldier.
+inline CWorld* MakeTestWorld() {
+    KSystem::Init();
+    KGraphic::SetScreenSize(480, 415, 32);
+    g_tileWidth = 32;
+    g_tileHeight = 32;
+    g_scale = 1.0f;
+    g_game.CameraX = g_game.CameraY = g_game.TargetX = g_game.TargetY = -16;
+    g_interface.ShowMissionInfo = false;
+    g_interface.ToolMode = 0;
+    g_world = new CWorld;
+    return g_world;
+}
+
+inline void DestroyTestWorld() {
+    g_interface.SelectedSoldier.reset();
+    g_interface.SelectedIndex = -1;
+    g_interface.Markers.clear();
+    delete g_world;
+    g_world = nullptr;
+}
+
+// A level text of the given rows ("." empty, "#" hard ground, "E" exit, "S" soldier, "*" selected
+// soldier, "L" loose block, "^" spikes, "P" platform, "O" boulder, "a" axe pick-up), rows of one length.
+inline std::string LevelOf(std::initializer_list<const char*> rows) {
+    std::string map;
+    int columns = 0;
+    for (const char* row : rows) {
+        const std::string text = row;
+        columns = static_cast<int>(text.size());
+        for (char c : text) {
+            const char* value = c == '#'   ? "1"
+                                : c == 'E' ? "2500"
+                                : c == 'S' ? "5000"
+                                : c == '*' ? "5001"
+                                : c == 'L' ? "5"
+                                : c == '^' ? "2506"
+                                : c == 'P' ? "2501"
+                                : c == 'O' ? "9"
+                                : c == 'a' ? "2502"
+                                           : "0";
+            map += (map.empty() ? "" : ",") + std::string(value);
+        }
+    }
+    return "width=" + std::to_string(columns) + "&height=" + std::to_string(rows.size()) + "&map=" + map +
+           "&axes=0&bullets=0&rockets=0&blocks=0&pushes=0&kamikazes=0&info=x";
+}
+
+class WorldTest : public ::testing::Test {
+protected:
+    void SetUp() override { world = MakeTestWorld(); }
+
+    void TearDown() override {
+        DestroyTestWorld();
+        world = nullptr;
+    }
+
+    // The table as LoadPictures builds it, over sheets that were never loaded.
+    void FillTable() {
+        for (const TilePictureEntry& entry : kTilePictureTable)
+            world->PictureTable.push_back(new CTile(&world->TileGrid1, entry.cell));
+    }
+
+    bool Load(std::initializer_list<const char*> rows) { return world->LoadLevel(LevelOf(rows)); }
+
+    CCell* At(int row, int col) const { return world->Cells.at(row).at(col); }
+
+    CWorld* world = nullptr;
+};
