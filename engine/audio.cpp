@@ -132,13 +132,16 @@ bool KAudio::IsPlaying() const {
 
 void KAudio::SetVolume(int32_t v) {
     volume = std::clamp(v, 0, 100);
+    ApplyVolume(stream ? musicMaster.load() : sampleMaster);
+}
+
+void KAudio::ApplyVolume(int32_t master) {
+    // In 64 bits: a master is stored without a limit. The level stops at 99, so full volume is
+    // one step below the table's 0.
+    const int64_t level = std::clamp<int64_t>(int64_t(master) * volume / 100, 0, 99);
     for (const std::unique_ptr<platform::SoundBuffer>& buffer : buffers) {
         if (!buffer)
             break;
-        const int32_t master = stream ? musicMaster.load() : sampleMaster;
-        // The level stops at 99, so full volume is one step below the table's 0.
-        // In 64 bits: a master is stored without a limit.
-        const int64_t level = std::clamp<int64_t>(int64_t(master) * volume / 100, 0, 99);
         buffer->SetVolume(volumeTable[level]);
     }
 }

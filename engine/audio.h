@@ -66,6 +66,7 @@ protected:
     static void BuildDecibelTables();
     platform::SoundBuffer* CreateBuffer(int16_t copy, uint32_t bytes, bool streaming);
     void ClearBuffer(int16_t copy, uint32_t bytes);
+    void ApplyVolume(int32_t master);
     void ReleaseBuffers();
     int32_t ReadWholeFile(const char* path);
     int32_t ParseWave(const unsigned char* bytes, uint32_t length);

@@ -96,9 +96,11 @@ void KAudio::StreamThreadMain(KAudio* audio) {
 
     int32_t lastMaster = -1;
     for (;;) {
+        // The master is read once: the level applied and the one remembered are the same, so a
+        // change made while it is applied is not lost.
         const int32_t master = musicMaster;
         if (master != lastMaster) {
-            audio->SetVolume(audio->volume);
+            audio->ApplyVolume(master);
             lastMaster = master;
         }
         // Playback has entered the first half, so the second is free to be written, and the other way round.

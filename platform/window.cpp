@@ -27,7 +27,6 @@ void SetContextAttributes(int colorBits, bool accelerated) {
 Window* Window::Open(const char* title, int width, int height, bool fullScreen, int colorBits) {
     // Closing the window ends the game through its close message, never behind its back.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
-    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         return nullptr;
     const Uint32 flags = fullScreen ? SDL_WINDOW_FULLSCREEN : 0;

@@ -50,8 +50,9 @@ void MixOneSecondOfSixteenBuffers(benchmark::State& state) {
             benchmark::DoNotOptimize(out.data());
         }
     }
-    // Seconds of audio per iteration: time per iteration is the share of real time it costs.
-    state.counters["audio_seconds"] = benchmark::Counter(double(state.iterations()));
+    // Each iteration is one second of audio, so CPU seconds per iteration is the share of real time.
+    state.counters["share_of_real_time"] =
+        benchmark::Counter(1.0, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(MixOneSecondOfSixteenBuffers)->Unit(benchmark::kMillisecond);
 } // namespace

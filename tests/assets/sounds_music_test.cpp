@@ -1,5 +1,5 @@
 // The four music tracks, loaded as streams and read through the engine's own decoder: their
-// length, rate and level, and the loop seam (the stream restarts after the half that ends it).
+// length, rate and level, and the loop seam as the engine's refills play it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -36,19 +36,30 @@ TEST_P(MusicTrack, StreamsAsALoopOfOneToTwoMinutesPeakingNearMinusSixDecibels) {
     EXPECT_GT(RmsDb(mono), -30.0);
 }
 
-TEST_P(MusicTrack, MeetsItsOwnStartCleanlyAcrossTheLoopSeam) {
+TEST_P(MusicTrack, ComesRoundThroughTheEngineWithOneSilentFrameAndNoClick) {
     SoundProbe probe;
     ASSERT_TRUE(probe.LoadStream(SoundPath(GetParam()).c_str()));
     const DecodedSound sound = probe.StreamPcm();
     ASSERT_GT(sound.Frames(), kHalfFrames);
-    // One frame short of whole halves: the wrap then costs one silent frame, not up to 93 ms.
-    EXPECT_EQ(sound.Frames() % kHalfFrames, kHalfFrames - 1);
+    // The refills play the track, then the rest of the half that ends it stays silent, then the
+    // track again. Its length, one frame short of whole halves, leaves a single silent frame.
+    const size_t halves = sound.Frames() / kHalfFrames + 3;
+    const std::vector<int16_t> played = probe.LoopedRefills(halves);
+    ASSERT_EQ(played.size(), halves * kHalfFrames * 2);
+    const size_t end = sound.samples.size();
+    EXPECT_TRUE(std::equal(sound.samples.begin(), sound.samples.end(), played.begin()));
+    EXPECT_EQ(played[end], 0);
+    EXPECT_EQ(played[end + 1], 0);
+    EXPECT_TRUE(
+        std::equal(sound.samples.begin(), sound.samples.begin() + kHalfFrames * 2, played.begin() + end + 2))
+        << "the track starts again right after the one silent frame";
+
     // The last 2 ms have died away and the first frame starts from near silence (the opening
     // downbeat rises from there), so the silent frame between them cannot click.
     const size_t edge = sound.rate / 500;
     int largest = 0;
     for (size_t i = 0; i < edge * 2; ++i)
-        largest = std::max(largest, std::abs(static_cast<int>(sound.samples[sound.samples.size() - 1 - i])));
+        largest = std::max(largest, std::abs(static_cast<int>(sound.samples[end - 1 - i])));
     EXPECT_LT(largest, 330) << "the end reaches above -40 dBFS";
     EXPECT_LT(std::abs(sound.samples[0]), 330);
     EXPECT_LT(std::abs(sound.samples[1]), 330);

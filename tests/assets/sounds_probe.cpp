@@ -66,6 +66,28 @@ DecodedSound SoundProbe::StreamPcm() {
     return sound;
 }
 
+std::vector<int16_t> SoundProbe::LoopedRefills(size_t halves) {
+    std::vector<int16_t> played;
+    platform::SoundBuffer* buffer = buffers[0].get();
+    if (!buffer)
+        return played;
+    // As the streaming thread does when it starts, and as a looping play sets.
+    streamState.stopRequest = false;
+    loop = 1;
+    for (size_t i = 0; i < halves; ++i) {
+        const int32_t half = static_cast<int32_t>(i % 2);
+        FillStreamHalf(half);
+        const unsigned char* bytes =
+            buffer->Lock(static_cast<uint32_t>(half) * STREAM_HALF_BYTES, STREAM_HALF_BYTES);
+        if (!bytes)
+            break;
+        for (uint32_t b = 0; b < STREAM_HALF_BYTES; b += 2)
+            played.push_back(static_cast<int16_t>(bytes[b] | (bytes[b + 1] << 8)));
+        buffer->Unlock();
+    }
+    return played;
+}
+
 std::string SoundPath(const std::string& file) {
     return KSystem::MakePath(("sounds\\" + file).c_str());
 }

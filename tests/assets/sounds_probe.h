@@ -27,6 +27,9 @@ public:
     DecodedSound SamplePcm() const;
     // Reads the loaded stream from its start to its end, then rewinds it as the loader left it.
     DecodedSound StreamPcm();
+    // What the looping stream's buffer holds after each of `halves` refills, in playing order:
+    // the engine's own refill, wrap included, without a device clock to wait for.
+    std::vector<int16_t> LoopedRefills(size_t halves);
 };
 
 // The path the game uses for a file in its "sounds" folder.

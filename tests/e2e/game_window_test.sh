@@ -65,9 +65,21 @@ grep -q "maximum size: 480 by 415" <<<"$HINTS" || fail "resizable (no maximum si
 xprop -id "$WINDOW" WM_NAME | grep -q '"Quorvant"' || fail "caption: $(xprop -id "$WINDOW" WM_NAME)"
 xprop -id "$WINDOW" WM_PROTOCOLS | grep -q WM_DELETE_WINDOW || fail "the window takes no close request"
 
+# A loader that misses a file says so in a message box, and start-up waits for it: answer every
+# box as a user would, and name it in the log.
+dismiss_boxes() {
+    local box name
+    while read -r box name; do
+        [ "$((box))" = "$((WINDOW))" ] && continue
+        echo "message box: $name"
+        "$CLOSER" "$box" >/dev/null 2>&1
+    done < <(xwininfo -root -children 2>/dev/null | sed -n 's/^ *\(0x[0-9a-f]*\) \(".*"\):.*/\1 \2/p')
+}
+
 # Frame spacing over 100 presents of the running loop, after the start-up frames.
 for _ in $(seq 300); do
     [ "$(wc -l <"$WORK/swaps" 2>/dev/null || echo 0)" -ge 110 ] && break
+    dismiss_boxes
     sleep 0.05
 done
 SPACING=$(awk 'NR >= 10 && NR <= 110 { if (NR > 10) { d = ($1 - last) / 1000; sum += d; n++;

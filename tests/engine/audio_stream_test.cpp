@@ -54,10 +54,19 @@ TEST_F(AudioStream, LoadingLeavesASilentRingAndNoThread) {
 }
 
 TEST_F(AudioStream, FailedLoadsReturnFalse) {
+    // Without a screen the message box is written to the error output, where the test reads it.
+    const char* message = "error could not detect ogg file";
     KAudio audio;
+    ::testing::internal::CaptureStderr();
     EXPECT_FALSE(audio.LoadStream(folder.File("missing.ogg").c_str()));
-    EXPECT_FALSE(audio.LoadStream(folder.Write("notes.ogg", "these are not sounds").c_str()));
-    EXPECT_FALSE(audio.LoadStream(folder.Write("empty.ogg", "").c_str()));
+    EXPECT_EQ(::testing::internal::GetCapturedStderr().find(message), std::string::npos)
+        << "a missing file says nothing";
+    for (const char* name : {"notes.ogg", "empty.ogg"}) {
+        const std::string path = folder.Write(name, name[0] == 'n' ? "these are not sounds" : "");
+        ::testing::internal::CaptureStderr();
+        EXPECT_FALSE(audio.LoadStream(path.c_str())) << name;
+        EXPECT_NE(::testing::internal::GetCapturedStderr().find(message), std::string::npos) << name;
+    }
     EXPECT_EQ(audio.GetBuffer(0), nullptr);
     audio.PlayStream(true);
     EXPECT_FALSE(audio.IsPlaying());

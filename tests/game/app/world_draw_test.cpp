@@ -31,8 +31,11 @@ protected:
         world = std::make_unique<CWorld>();
         g_world = world.get();
         world->LoadPictures();
-        world->TileGrid1.LoadPictureGridFile(WriteCellSheet("tiles1.tga", 8, 8, 32, 32));
-        world->TileGrid1.SetCellSize(32, 32);
+        realSheet = world->TileGrid1.GetPictureWidth() > 0;
+        if (substituteSheet) {
+            world->TileGrid1.LoadPictureGridFile(WriteCellSheet("tiles1.tga", 8, 8, 32, 32));
+            world->TileGrid1.SetCellSize(32, 32);
+        }
     }
     void TearDown() override {
         g_interface.Markers.clear();
@@ -42,6 +45,13 @@ protected:
         g_game.CameraX = g_game.CameraY = g_game.TargetX = g_game.TargetY = -16;
     }
     std::unique_ptr<CWorld> world;
+    bool substituteSheet = true;
+    bool realSheet = false;
+};
+
+class RealSheetDrawTest : public WorldDrawTest {
+protected:
+    RealSheetDrawTest() { substituteSheet = false; }
 };
 
 TEST_F(WorldDrawTest, LevelOneAtTheStartCameraBeginsSixteenPixelsIn) {
@@ -80,6 +90,22 @@ TEST_F(WorldDrawTest, AWiderLevelScrolledByFortyStartsAtColumnOneDrawnAtMinusEig
     EXPECT_EQ(ReadPixel(24, 24), Colour(27)); // cell (2, 2)
     EXPECT_EQ(ReadPixel(439, 0), Colour(28)); // cell (1, 14), the last column, ends at 439
     EXPECT_EQ(ReadPixel(440, 0), kBlack);
+}
+
+TEST_F(RealSheetDrawTest, LevelOnesGroundStartsSixteenPixelsIn) {
+    if (!realSheet) {
+        GTEST_SKIP() << "the build has no tile sheet yet";
+    }
+    ASSERT_TRUE(world->LoadLevel(world->LevelTexts[0]));
+    world->Draw(g_game.CameraX, g_game.CameraY);
+    // Rows 8 to 10 are ground from edge to edge.
+    for (const int y : {16 + 8 * 32 + 4, 16 + 10 * 32 + 28}) {
+        EXPECT_EQ(ReadPixel(15, y), kBlack);
+        EXPECT_FALSE(ReadPixel(16, y) == kBlack);
+        EXPECT_FALSE(ReadPixel(463, y) == kBlack);
+        EXPECT_EQ(ReadPixel(464, y), kBlack);
+    }
+    EXPECT_EQ(ReadPixel(240, 368), kBlack);
 }
 
 } // namespace

@@ -1,0 +1,82 @@
+// The spine: the main loop ends after the turn in which a close request arrives (that turn's
+// update and drawing still run, nothing after it), and the entry function returns 0 on every path.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <vector>
+
+#include "engine/display.h"
+#include "engine/input_state.h"
+#include "game/app/game.h"
+#include "game/app/globals.h"
+#include "game/app/win_main.h"
+#include "platform/window.h"
+#include "tests/support/gl_fixture.h"
+
+namespace {
+std::vector<unsigned int> seen;
+
+int RecordMessage(platform::Window*, unsigned int message, platform::WParam, platform::LParam) {
+    seen.push_back(message);
+    return 0;
+}
+
+void Push(const SDL_Event& event) {
+    SDL_Event copy = event;
+    SDL_PushEvent(&copy);
+}
+} // namespace
+
+using MainLoopTest = GlFixture;
+
+TEST_F(MainLoopTest, ACloseRequestEndsTheLoopAfterItsTurn) {
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    KDisplay::SetMessageCallback(RecordMessage);
+    SDL_Event close = {};
+    close.type = SDL_WINDOWEVENT;
+    close.window.windowID = KDisplay::GetWindow()->GetId();
+    close.window.event = SDL_WINDOWEVENT_CLOSE;
+    SDL_Event move = {};
+    move.type = SDL_MOUSEMOTION;
+    move.motion.windowID = close.window.windowID;
+    Push(close); // the turn's own pump
+    Push(move);  // the update's pump
+    Push(move);  // the present's pump
+    Push(move);  // would belong to a next turn
+    const std::uint32_t before = KDisplay::GetLastPresentTime();
+    g_game.Run();
+    KDisplay::SetMessageCallback(nullptr);
+    EXPECT_EQ(seen, (std::vector<unsigned int>{WM_CLOSE, WM_MOUSEMOVE, WM_MOUSEMOVE}));
+    EXPECT_NE(KDisplay::GetLastPresentTime(), before);
+    SDL_PumpEvents();
+    EXPECT_EQ(SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT), 1);
+}
+
+TEST(EntryFunction, RunsFromStartUpToShutDownAndReturnsZero) {
+    // A termination request already waiting ends the main loop after its first turn.
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0);
+    SDL_Event quit = {};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    EXPECT_EQ(g_tileWidth, 42);
+    EXPECT_EQ(WinMain(), 0);
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
+    EXPECT_EQ(g_display, nullptr);
+    EXPECT_EQ(KDisplay::GetWindow(), nullptr);
+    EXPECT_EQ(g_tileWidth, 32);
+    EXPECT_EQ(g_tileHeight, 32);
+    EXPECT_EQ(g_scale, 1.0f);
+    EXPECT_EQ(KDisplay::GetFramePeriod(), 20);
+    EXPECT_TRUE(KInputState::IsPointerShown());
+}
+
+TEST(EntryFunction, AWindowThatCannotOpenEndsTheProgramWithZero) {
+    // The dummy video driver has no OpenGL.
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    EXPECT_EQ(WinMain(), 0);
+    EXPECT_EQ(g_display, nullptr);
+    // Nothing after the window ran.
+    EXPECT_EQ(g_tileWidth, 42);
+    EXPECT_FLOAT_EQ(g_scale, 1.3125f);
+}
