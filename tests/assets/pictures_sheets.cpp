@@ -1,0 +1,154 @@
+// The eight picture sheets as the world loads them: whole cells of the right size, every cell the
+// game draws filled, the cells distinct from each other, and the alpha each use needs.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "tests/assets/pictures_texels.h"
+#include "tests/support/gl_fixture.h"
+
+namespace {
+struct SheetCase {
+    const char* name;
+    int cellWidth, cellHeight;
+    int cells;            // the highest cell the game draws, plus one
+    std::set<int> unused; // cells below that which nothing draws
+};
+
+const SheetCase kSheets[] = {
+    {"images\\soldier1.png", 50, 50, 25, {}},
+    {"images\\soldier2.png", 50, 50, 24, {}},
+    {"images\\soldier3.png", 50, 50, 21, {1}},
+    {"images\\tiles1.png", 32, 32, 63, {}},
+    {"images\\tiles2.png", 32, 32, 35, {0, 1, 2, 3, 4}},
+    {"images\\explode1.png", 96, 96, 16, {}},
+    {"images\\pickups1.png", 32, 64, 40, {29, 31, 33, 34, 35, 36, 37, 38}},
+    {"images\\pickups2.png", 32, 64, 8, {}},
+};
+
+struct Cut {
+    Texels t;
+    int columns = 0;
+    int cw = 0, ch = 0;
+    int X(int cell) const { return (cell % columns) * cw; }
+    int Y(int cell) const { return (cell / columns) * ch; }
+    bool Same(int a, int b) const {
+        for (int y = 0; y < ch; ++y)
+            if (!std::equal(t.At(X(a), Y(a) + y), t.At(X(a), Y(a) + y) + cw * 4, t.At(X(b), Y(b) + y)))
+                return false;
+        return true;
+    }
+};
+
+Cut Load(const SheetCase& s) {
+    Cut cut;
+    cut.t = LoadThroughEngine(s.name);
+    cut.cw = s.cellWidth;
+    cut.ch = s.cellHeight;
+    cut.columns = cut.t.width / s.cellWidth;
+    return cut;
+}
+
+class PictureSheets : public GlFixture {};
+} // namespace
+
+TEST_F(PictureSheets, HoldWholeCellsAndEveryCellTheGameDraws) {
+    for (const SheetCase& s : kSheets) {
+        SCOPED_TRACE(s.name);
+        const Cut cut = Load(s);
+        ASSERT_TRUE(cut.t.loaded);
+        EXPECT_EQ(cut.t.width % s.cellWidth, 0);
+        EXPECT_EQ(cut.t.height % s.cellHeight, 0);
+        const int cells = cut.columns * (cut.t.height / s.cellHeight);
+        ASSERT_GE(cells, s.cells);
+        for (int c = 0; c < s.cells; ++c) {
+            if (s.unused.count(c))
+                continue;
+            const Coverage cov = CoverageOf(cut.t, cut.X(c), cut.Y(c), s.cellWidth, s.cellHeight);
+            EXPECT_GT(cov.opaque + cov.partial, 0) << "cell " << c << " is empty";
+        }
+    }
+}
+
+// A copied cell where another was meant is the slip a contact sheet hides best. The Parts want a
+// glint's first frame to equal its pick-up; everything else differs.
+TEST_F(PictureSheets, CellsDifferExceptTheFirstFrameOfEachGlint) {
+    const std::map<int, int> glintStarts = {{43, 29}, {48, 30}, {53, 31}, {58, 40}};
+    for (const SheetCase& s : kSheets) {
+        SCOPED_TRACE(s.name);
+        const Cut cut = Load(s);
+        ASSERT_TRUE(cut.t.loaded);
+        const bool tiles1 = std::string(s.name) == "images\\tiles1.png";
+        for (int a = 0; a < s.cells; ++a)
+            for (int b = a + 1; b < s.cells; ++b) {
+                if (s.unused.count(a) || s.unused.count(b))
+                    continue;
+                const bool mustMatch = tiles1 && glintStarts.count(b) && glintStarts.at(b) == a;
+                EXPECT_EQ(cut.Same(a, b), mustMatch) << "cells " << a << " and " << b;
+            }
+    }
+}
+
+// Cells that stand alone in the grid are drawn over a black field: they must cover their cell. What
+// moves over other cells (soldiers, markers, the rocket, debris, blasts) must let them show through.
+TEST_F(PictureSheets, CellsThatStandInTheGridAreOpaqueAndOverlaysSeeThrough) {
+    struct AlphaCase {
+        const char* sheet;
+        std::vector<int> cells;
+        bool opaque;
+        int rows = 0; // rows from the top of the cell to check; 0 = all
+        int fromRow = 0;
+    };
+    std::vector<int> standing;
+    for (int c = 0; c <= 31; ++c)
+        standing.push_back(c);
+    for (int c : {38, 39, 40})
+        standing.push_back(c);
+    for (int c = 43; c <= 62; ++c)
+        standing.push_back(c);
+    std::vector<int> collections;
+    for (int c = 0; c < 40; ++c)
+        if (c != 29 && c != 31 && (c < 33 || c > 38))
+            collections.push_back(c);
+    const AlphaCase cases[] = {
+        {"images\\tiles1.png", standing, true},
+        {"images\\tiles2.png", {10, 11, 12}, true},
+        // A collection covers its own cell (the lower half) and shows the cell above through the upper half.
+        {"images\\pickups1.png", collections, true, 32, 32},
+        {"images\\pickups2.png", {0, 1, 2, 3, 4, 5, 6, 7}, true, 32, 32},
+        {"images\\pickups1.png", collections, false, 32, 0},
+        {"images\\tiles1.png", {32, 33, 34, 35, 36, 37, 41, 42}, false},
+        {"images\\tiles2.png",
+         {5, 6, 7, 8, 9, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 30, 31, 32, 33},
+         false},
+        {"images\\explode1.png", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}, false},
+        {"images\\soldier1.png", {0, 8, 17, 24}, false},
+        {"images\\soldier2.png", {0, 9, 14, 22}, false},
+        {"images\\soldier3.png", {0, 10, 14, 20}, false},
+    };
+    std::map<std::string, Cut> loaded;
+    for (const AlphaCase& a : cases) {
+        SCOPED_TRACE(a.sheet);
+        auto it = loaded.find(a.sheet);
+        if (it == loaded.end()) {
+            const SheetCase* s = nullptr;
+            for (const SheetCase& k : kSheets)
+                if (std::string(k.name) == a.sheet)
+                    s = &k;
+            ASSERT_NE(s, nullptr);
+            it = loaded.emplace(a.sheet, Load(*s)).first;
+        }
+        const Cut& cut = it->second;
+        ASSERT_TRUE(cut.t.loaded);
+        for (int c : a.cells) {
+            const int rows = a.rows ? a.rows : cut.ch;
+            const Coverage cov = CoverageOf(cut.t, cut.X(c), cut.Y(c) + a.fromRow, cut.cw, rows);
+            if (a.opaque)
+                EXPECT_EQ(cov.opaque, cut.cw * rows) << "cell " << c << " lets the black field through";
+            else
+                EXPECT_GT(cov.clear, 0) << "cell " << c << " hides what lies under it";
+        }
+    }
+}
