@@ -76,13 +76,11 @@ void Collect(cairo_t* cr, const Palette& p, Pickup kind, double t) {
     DrawPickupItem(cr, p, kind, 16, y, size);
     cairo_pop_group_to_source(cr);
     cairo_paint_with_alpha(cr, 1.0 - 0.75 * t);
-    Rng rng(900 + static_cast<uint32_t>(kind));
     for (int i = 0; i < 4; ++i) {
         const double a = i * M_PI / 2 + t * 3;
         DrawSparkle(cr, p, 16 + std::cos(a) * (6 + 6 * t), y + std::sin(a) * (5 + 4 * t),
                     1.5 + 2 * std::sin(t * M_PI), 0.9);
     }
-    (void)rng;
 }
 
 // The five frames every collection ends with: sparkles settling on the platform; the last equals it.

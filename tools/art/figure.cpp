@@ -140,7 +140,8 @@ void Rifle(cairo_t* cr, const Palette& p, Point butt, double aim, double length)
     Line(cr, stockEnd.x, stockEnd.y, muzzle.x, muzzle.y, 1.3, p["rifle"]);
     Line(cr, butt.x, butt.y, stockEnd.x, stockEnd.y, 2.2, p["rifle_wood"]);
     const Point mag = Add(butt, dir, 8);
-    const Point magEnd = Add(mag, {-dir.y * -2.5, dir.x * -2.5 * -1});
+    // The magazine hangs below the barrel, whichever way the rifle points.
+    const Point magEnd = Add(mag, {-dir.y, dir.x}, 2.5);
     Line(cr, mag.x, mag.y, magEnd.x, magEnd.y, 1.6, p["rifle"]);
 }
 
@@ -178,9 +179,10 @@ void Pickaxe(cairo_t* cr, const Palette& p, Point grip, double aim) {
     }
 }
 
+// Carried across the back while the hands are free.
 void SlungRifle(cairo_t* cr, const Palette& p, const Skeleton& s, double lean) {
-    const Point back = Add(s.shoulder, Toward(180 + 0), 3.5);
-    const Point from = Add(Add(back, {0, 9}), Toward(-90 + lean), 0);
+    const Point back = Add(s.shoulder, {-3.5, 0});
+    const Point from = Add(back, {std::sin(Rad(lean)) * -9, 9});
     const Point to = Add(back, {2.5, -6});
     Line(cr, from.x, from.y, to.x, to.y, 2.8, p["outline"]);
     Line(cr, from.x, from.y, to.x, to.y, 1.2, p["rifle"]);

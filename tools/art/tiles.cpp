@@ -536,15 +536,19 @@ void DrawPickupItem(cairo_t* cr, const Palette& p, Pickup kind, double cx, doubl
         }
         break;
     case Pickup::Rocket:
-        // Green launcher tube with a red warhead showing at its mouth.
-        cairo_rotate(cr, -0.35);
+        // A rocket lying level: fins, a fat green body and a red nose, unlike the slim pickaxe.
+        cairo_rotate(cr, -0.12);
+        Polygon(cr, {-10, 0, -7, -6.5, -4, -3.5});
+        FillPath(cr, p["tube_dark"], p["outline"]);
+        Polygon(cr, {-10, 0, -7, 6.5, -4, 3.5});
+        FillPath(cr, p["tube_dark"], p["outline"]);
         cairo_new_path(cr);
-        cairo_rectangle(cr, -10, -3, 17, 6);
+        cairo_rectangle(cr, -9, -3.5, 14, 7);
         FillPath(cr, p["tube"], p["outline"]);
-        FillRect(cr, -9.5, -2.5, 16, 1.4, p["tube_light"]);
-        Polygon(cr, {7, -3, 11.5, 0, 7, 3});
+        FillRect(cr, -8.5, -3, 13, 1.6, p["tube_light"]);
+        Polygon(cr, {5, -3.5, 11, 0, 5, 3.5});
         FillPath(cr, p["tip_red"], p["outline"]);
-        FillRect(cr, -3, 3, 2, 3, p["tube_dark"]);
+        FillRect(cr, 1, -3, 1.2, 6, p["hazard"]);
         break;
     case Pickup::Block:
         // A small crate marked with a plus.
@@ -552,7 +556,6 @@ void DrawPickupItem(cairo_t* cr, const Palette& p, Pickup kind, double cx, doubl
         cairo_rectangle(cr, -8, -8, 16, 16);
         FillPath(cr, p["crate"], p["outline"]);
         FillRect(cr, -7.5, -7.5, 15, 1, p["crate_light"]);
-        FillRect(cr, -7.5, -7.5, 15, 15, p["crate_frame"].Alpha(0.0));
         FillRect(cr, -5.5, -1.5, 11, 3, p["outline"]);
         FillRect(cr, -1.5, -5.5, 3, 11, p["outline"]);
         FillRect(cr, -4.5, -0.75, 9, 1.5, p["plus"]);
