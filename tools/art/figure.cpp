@@ -8,7 +8,7 @@
 
 namespace {
 constexpr double kThigh = 6.2, kShin = 6.0, kTorso = 8.0, kUpperArm = 5.2, kForearm = 5.0;
-constexpr double kLegWidth = 3.6, kArmWidth = 2.8, kTorsoWidth = 6.6, kHeadRadius = 3.3;
+constexpr double kLegWidth = 4.0, kArmWidth = 3.0, kTorsoWidth = 7.4, kHeadRadius = 3.6;
 
 double Rad(double degrees) {
     return degrees * M_PI / 180.0;
@@ -209,27 +209,27 @@ void Torso(cairo_t* cr, const Palette& p, const Skeleton& s) {
 }
 
 void Head(cairo_t* cr, const Palette& p, const Skeleton& s, const Pose& pose) {
-    Line(cr, s.shoulder.x, s.shoulder.y, s.neck.x, s.neck.y, 2.8, p["skin_shade"]);
-    Disc(cr, s.head.x, s.head.y, kHeadRadius + 1, p["outline"]);
+    Line(cr, s.shoulder.x, s.shoulder.y, s.neck.x, s.neck.y, 3.0, p["skin_shade"]);
+    Disc(cr, s.head.x, s.head.y, kHeadRadius + 0.9, p["outline"]);
     Disc(cr, s.head.x, s.head.y, kHeadRadius, p["skin"]);
     cairo_save(cr);
     cairo_translate(cr, s.head.x, s.head.y);
     cairo_rotate(cr, Rad(pose.lean + pose.headTilt));
-    // Eye, cheek shade, then the helmet over the crown and the back of the head.
-    FillRect(cr, 1.3, -0.6, 1.1, 1.3, p["outline"]);
-    Disc(cr, -1.2, 1.3, 1.3, p["skin_shade"].Alpha(0.7));
+    // The face looks right: an eye under the brim, a shaded jaw at the back.
+    Disc(cr, -1.6, 1.6, 1.6, p["skin_shade"].Alpha(0.8));
+    FillRect(cr, 1.6, 0.2, 1.1, 1.2, p["outline"]);
+    // The helmet: a dome over the crown and the back of the head, its brim above the eye.
     cairo_new_path(cr);
-    cairo_arc(cr, -0.3, 0.2, 4.4, M_PI * 1.0, M_PI * 2.0);
-    cairo_line_to(cr, 4.8, 0.6);
-    cairo_line_to(cr, -5.2, 0.9);
+    cairo_arc(cr, -0.5, -0.6, 4.5, M_PI, 2 * M_PI);
+    cairo_line_to(cr, 5.0, -0.3);
+    cairo_line_to(cr, -5.4, -0.3);
     cairo_close_path(cr);
-    FillPath(cr, p["helmet"], p["outline"]);
+    FillPath(cr, p["helmet"], p["outline"], 0.9);
     cairo_new_path(cr);
-    cairo_arc(cr, -0.8, -0.6, 2.6, M_PI * 1.15, M_PI * 1.55);
+    cairo_arc(cr, -1.2, -1.4, 2.6, M_PI * 1.15, M_PI * 1.55);
     SetColour(cr, p["helmet_light"]);
     cairo_set_line_width(cr, 1.2);
     cairo_stroke(cr);
-    FillRect(cr, -0.5, 0.4, 1.0, 2.2, p["webbing"].Shade(0.7));
     cairo_restore(cr);
 }
 } // namespace

@@ -90,7 +90,7 @@ void DrawEmpty(cairo_t* cr, const Palette& p, int variant) {
             cairo_save(cr);
             cairo_translate(cr, x, y);
             cairo_scale(cr, 1.0, 0.6);
-            Disc(cr, 0, 0, r, p["sky_rock"].Alpha(0.8));
+            Disc(cr, 0, 0, r, p["sky_rock"].Alpha(0.45));
             cairo_restore(cr);
         }
     }
@@ -573,7 +573,7 @@ void DrawPickup(cairo_t* cr, const Palette& p, Pickup kind) {
     cairo_rectangle(cr, 0, 11, 32, 21);
     cairo_fill(cr);
     cairo_pattern_destroy(halo);
-    DrawPickupItem(cr, p, kind, 16, 21, 1.0);
+    DrawPickupItem(cr, p, kind, 16, 21, 1.15);
 }
 
 namespace {
@@ -585,7 +585,7 @@ void DrawGlint(cairo_t* cr, const Palette& p, Pickup kind, int frame) {
     constexpr double kX[] = {0, 9, 14, 19, 23};
     constexpr double kY[] = {0, 15, 18, 22, 25};
     constexpr double kR[] = {0, 2.5, 5, 4, 2};
-    DrawSparkle(cr, p, kX[frame], kY[frame], kR[frame], 0.95);
+    DrawSparkle(cr, p, kX[frame], kY[frame], kR[frame] * 1.4, 1.0);
     if (frame == 2 || frame == 3)
         DrawSparkle(cr, p, kX[frame] - 6, kY[frame] + 4, 1.5, 0.7);
 }
