@@ -31,8 +31,12 @@ void TranslateWindowEvent(const SDL_WindowEvent& event, Message& out) {
         break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
     case SDL_WINDOWEVENT_FOCUS_LOST:
-        if (window)
+        if (window) {
             window->NoteFocus(event.event == SDL_WINDOWEVENT_FOCUS_GAINED);
+            // A window that takes the focus is on screen, whatever event told of its restoring.
+            if (event.event == SDL_WINDOWEVENT_FOCUS_GAINED)
+                window->NoteVisible(true);
+        }
         out.message = WM_ACTIVATEAPP;
         out.wParam = event.event == SDL_WINDOWEVENT_FOCUS_GAINED ? 1 : 0;
         break;

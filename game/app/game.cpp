@@ -12,8 +12,6 @@
 #include <algorithm>
 #include <cstdlib>
 
-CGame g_game;
-
 namespace {
 
 // Engine key numbers of the arrow keys.

@@ -11,8 +11,6 @@
 
 #include <initializer_list>
 
-CInterface g_interface;
-
 int g_digFlash = 0;
 int g_shootFlash = 0;
 int g_rocketFlash = 0;

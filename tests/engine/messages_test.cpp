@@ -171,6 +171,17 @@ TEST_F(MessagesTest, TheBackgroundLoopStandsStillUntilTheWindowIsInFrontAgain) {
     EXPECT_EQ(PendingEvents(), 1);
 }
 
+TEST_F(MessagesTest, AMinimisedWindowIsInFrontAgainOnceItHasTheFocus) {
+    PushWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
+    PushMotion(10, 10, 0);
+    PushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+    KDisplay::FlipBackBuffer(true, true);
+    EXPECT_TRUE(KDisplay::IsForeground());
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].message, WM_MOUSEMOVE);
+    EXPECT_EQ(seen[1].message, WM_ACTIVATEAPP);
+}
+
 TEST_F(MessagesTest, ACloseRequestEndsTheBackgroundLoop) {
     PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
     PushWindowEvent(SDL_WINDOWEVENT_CLOSE);

@@ -28,7 +28,7 @@ void Lumpy(cairo_t* cr, double cx, double cy, double radius, const Rgba& c, uint
 void Burst(cairo_t* cr, const Palette& p, double cx, double cy, double size, double t, uint32_t seed) {
     const double smokeR = size * (0.45 + 0.55 * t);
     const double smokeA = t < 0.25 ? t / 0.25 * 0.7 : 0.7 * (1 - (t - 0.25) / 0.75 * 0.85);
-    Lumpy(cr, cx, cy - t * size * 0.25, smokeR, p["smoke"].Alpha(smokeA), seed);
+    Lumpy(cr, cx, cy - t * size * 0.25, smokeR, p["smoke"].Mix(p["smoke_light"], 0.35).Alpha(smokeA), seed);
     Lumpy(cr, cx - size * 0.1, cy - t * size * 0.3 - size * 0.05, smokeR * 0.6,
           p["smoke_light"].Alpha(smokeA * 0.6), seed + 1);
     const double fire = t < 0.6 ? 1 - t / 0.6 : 0;
@@ -71,18 +71,16 @@ void Collect(cairo_t* cr, const Palette& p, Pickup kind, double t) {
         return;
     }
     const double y = 53 - 40 * (1 - (1 - t) * (1 - t));
-    const double size = 1.0 - 0.35 * t;
+    const double size = 1.15 * (1.0 - 0.35 * t);
     cairo_push_group(cr);
     DrawPickupItem(cr, p, kind, 16, y, size);
     cairo_pop_group_to_source(cr);
     cairo_paint_with_alpha(cr, 1.0 - 0.75 * t);
-    Rng rng(900 + static_cast<uint32_t>(kind));
     for (int i = 0; i < 4; ++i) {
         const double a = i * M_PI / 2 + t * 3;
         DrawSparkle(cr, p, 16 + std::cos(a) * (6 + 6 * t), y + std::sin(a) * (5 + 4 * t),
                     1.5 + 2 * std::sin(t * M_PI), 0.9);
     }
-    (void)rng;
 }
 
 // The five frames every collection ends with: sparkles settling on the platform; the last equals it.
@@ -132,7 +130,7 @@ void BuildExplosions(Sheet& s, const Palette& p) {
     for (int f = 1; f < 8; ++f)
         s.DrawCell(f, [&](cairo_t* cr) {
             const double t = (f - 1) / 6.0;
-            Burst(cr, p, 48, 48, 44, t, 10 + f);
+            Burst(cr, p, 48, 48, 52, t, 10 + f);
             Embers(cr, p, 48, 48, 40, t, 99);
         });
     // 8-9: the large explosive's blast ends hotter and bigger, filling the whole 3 × 3 square.

@@ -8,7 +8,7 @@
 
 namespace {
 constexpr double kThigh = 6.2, kShin = 6.0, kTorso = 8.0, kUpperArm = 5.2, kForearm = 5.0;
-constexpr double kLegWidth = 3.6, kArmWidth = 2.8, kTorsoWidth = 6.6, kHeadRadius = 3.3;
+constexpr double kLegWidth = 4.0, kArmWidth = 3.0, kTorsoWidth = 7.4, kHeadRadius = 3.6;
 
 double Rad(double degrees) {
     return degrees * M_PI / 180.0;
@@ -140,7 +140,8 @@ void Rifle(cairo_t* cr, const Palette& p, Point butt, double aim, double length)
     Line(cr, stockEnd.x, stockEnd.y, muzzle.x, muzzle.y, 1.3, p["rifle"]);
     Line(cr, butt.x, butt.y, stockEnd.x, stockEnd.y, 2.2, p["rifle_wood"]);
     const Point mag = Add(butt, dir, 8);
-    const Point magEnd = Add(mag, {-dir.y * -2.5, dir.x * -2.5 * -1});
+    // The magazine hangs below the barrel, whichever way the rifle points.
+    const Point magEnd = Add(mag, {-dir.y, dir.x}, 2.5);
     Line(cr, mag.x, mag.y, magEnd.x, magEnd.y, 1.6, p["rifle"]);
 }
 
@@ -178,9 +179,10 @@ void Pickaxe(cairo_t* cr, const Palette& p, Point grip, double aim) {
     }
 }
 
+// Carried across the back while the hands are free.
 void SlungRifle(cairo_t* cr, const Palette& p, const Skeleton& s, double lean) {
-    const Point back = Add(s.shoulder, Toward(180 + 0), 3.5);
-    const Point from = Add(Add(back, {0, 9}), Toward(-90 + lean), 0);
+    const Point back = Add(s.shoulder, {-3.5, 0});
+    const Point from = Add(back, {std::sin(Rad(lean)) * -9, 9});
     const Point to = Add(back, {2.5, -6});
     Line(cr, from.x, from.y, to.x, to.y, 2.8, p["outline"]);
     Line(cr, from.x, from.y, to.x, to.y, 1.2, p["rifle"]);
@@ -209,27 +211,27 @@ void Torso(cairo_t* cr, const Palette& p, const Skeleton& s) {
 }
 
 void Head(cairo_t* cr, const Palette& p, const Skeleton& s, const Pose& pose) {
-    Line(cr, s.shoulder.x, s.shoulder.y, s.neck.x, s.neck.y, 2.8, p["skin_shade"]);
-    Disc(cr, s.head.x, s.head.y, kHeadRadius + 1, p["outline"]);
+    Line(cr, s.shoulder.x, s.shoulder.y, s.neck.x, s.neck.y, 3.0, p["skin_shade"]);
+    Disc(cr, s.head.x, s.head.y, kHeadRadius + 0.9, p["outline"]);
     Disc(cr, s.head.x, s.head.y, kHeadRadius, p["skin"]);
     cairo_save(cr);
     cairo_translate(cr, s.head.x, s.head.y);
     cairo_rotate(cr, Rad(pose.lean + pose.headTilt));
-    // Eye, cheek shade, then the helmet over the crown and the back of the head.
-    FillRect(cr, 1.3, -0.6, 1.1, 1.3, p["outline"]);
-    Disc(cr, -1.2, 1.3, 1.3, p["skin_shade"].Alpha(0.7));
+    // The face looks right: an eye under the brim, a shaded jaw at the back.
+    Disc(cr, -1.6, 1.6, 1.6, p["skin_shade"].Alpha(0.8));
+    FillRect(cr, 1.6, 0.2, 1.1, 1.2, p["outline"]);
+    // The helmet: a dome over the crown and the back of the head, its brim above the eye.
     cairo_new_path(cr);
-    cairo_arc(cr, -0.3, 0.2, 4.4, M_PI * 1.0, M_PI * 2.0);
-    cairo_line_to(cr, 4.8, 0.6);
-    cairo_line_to(cr, -5.2, 0.9);
+    cairo_arc(cr, -0.5, -0.6, 4.5, M_PI, 2 * M_PI);
+    cairo_line_to(cr, 5.0, -0.3);
+    cairo_line_to(cr, -5.4, -0.3);
     cairo_close_path(cr);
-    FillPath(cr, p["helmet"], p["outline"]);
+    FillPath(cr, p["helmet"], p["outline"], 0.9);
     cairo_new_path(cr);
-    cairo_arc(cr, -0.8, -0.6, 2.6, M_PI * 1.15, M_PI * 1.55);
+    cairo_arc(cr, -1.2, -1.4, 2.6, M_PI * 1.15, M_PI * 1.55);
     SetColour(cr, p["helmet_light"]);
     cairo_set_line_width(cr, 1.2);
     cairo_stroke(cr);
-    FillRect(cr, -0.5, 0.4, 1.0, 2.2, p["webbing"].Shade(0.7));
     cairo_restore(cr);
 }
 } // namespace

@@ -36,11 +36,11 @@ void WalkMarker(cairo_t* cr, const Palette& p, int dir) {
     cairo_line_to(cr, 16 + dir * 9, y);
     ArrowHead(cr, 16 + dir * 10, y, dir, 0, 5);
     Ink(cr, p, p["marker"], 2.6);
-    // Footprints say "walk" even without colour.
-    Disc(cr, 11, 14, 2.0, p["marker_line"]);
-    Disc(cr, 11, 14, 1.2, p["marker"]);
-    Disc(cr, 20, 11, 2.0, p["marker_line"]);
-    Disc(cr, 20, 11, 1.2, p["marker"]);
+    // A second, shorter stroke under the arrow: the floor the walk follows.
+    cairo_new_path(cr);
+    cairo_move_to(cr, 16 - dir * 8, 29);
+    cairo_line_to(cr, 16 + dir * 4, 29);
+    Ink(cr, p, p["marker"], 1.4);
 }
 
 // Jump: a high arc landing in the cell.
@@ -145,13 +145,14 @@ void Target(cairo_t* cr, const Palette& p, int tool) {
         Polygon(cr, {16, 2, 30, 16, 16, 30, 2, 16});
         Ink(cr, p, c, 2.2);
         cairo_new_path(cr);
-        cairo_move_to(cr, 10, 16);
-        cairo_line_to(cr, 20, 16);
-        Ink(cr, p, c, 3.0);
-        cairo_new_path(cr);
-        Polygon(cr, {20, 13, 24, 16, 20, 19});
-        SetColour(cr, p["marker_line"]);
-        cairo_fill(cr);
+        cairo_rectangle(cr, 9, 14, 9, 4);
+        FillPath(cr, c, p["marker_line"], 1.2);
+        Polygon(cr, {18, 13.5, 23, 16, 18, 18.5});
+        FillPath(cr, p["marker"], p["marker_line"], 1.2);
+        Polygon(cr, {9, 16, 11.5, 11.5, 13, 14});
+        FillPath(cr, c, p["marker_line"], 1.0);
+        Polygon(cr, {9, 16, 11.5, 20.5, 13, 18});
+        FillPath(cr, c, p["marker_line"], 1.0);
         break;
     }
 }
@@ -206,20 +207,20 @@ void SelfMarker(cairo_t* cr, const Palette& p) {
 void Debris(cairo_t* cr, const Palette& p, double t, uint32_t seed, bool earth) {
     Rng rng(seed);
     if (t < 0.6) {
-        Disc(cr, 16, 16 + t * 6, 8 + t * 10, p["smoke_light"].Alpha(0.45 * (1 - t / 0.6)));
+        Disc(cr, 16, 16 + t * 6, 9 + t * 9, p["smoke_light"].Alpha(0.6 * (1 - t / 0.6)));
     }
     for (int i = 0; i < 9; ++i) {
         const double x0 = rng.Uniform(6, 26), y0 = rng.Uniform(6, 24);
         const double vx = (x0 - 16) * 0.6, vy = rng.Uniform(-6, 2);
         const double x = x0 + vx * t, y = y0 + vy * t + 22 * t * t;
-        const double s = rng.Uniform(1.6, 3.2) * (1 - 0.35 * t);
+        const double s = rng.Uniform(2.6, 4.6) * (1 - 0.3 * t);
         const Rgba c = earth || i % 3 == 0 ? p["earth_crumb"] : p["stone"];
         cairo_save(cr);
         cairo_translate(cr, x, y);
         cairo_rotate(cr, rng.Uniform(0, 6) + t * 4);
         cairo_new_path(cr);
         cairo_rectangle(cr, -s / 2, -s / 2, s, s * 0.8);
-        FillPath(cr, c.Alpha(1 - 0.5 * t), p["outline"].Alpha(1 - 0.5 * t), 0.8);
+        FillPath(cr, c.Alpha(1 - 0.4 * t), p["outline"].Alpha(1 - 0.4 * t), 0.9);
         cairo_restore(cr);
     }
 }

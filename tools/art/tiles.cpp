@@ -90,7 +90,7 @@ void DrawEmpty(cairo_t* cr, const Palette& p, int variant) {
             cairo_save(cr);
             cairo_translate(cr, x, y);
             cairo_scale(cr, 1.0, 0.6);
-            Disc(cr, 0, 0, r, p["sky_rock"].Alpha(0.8));
+            Disc(cr, 0, 0, r, p["sky_rock"].Alpha(0.45));
             cairo_restore(cr);
         }
     }
@@ -536,15 +536,19 @@ void DrawPickupItem(cairo_t* cr, const Palette& p, Pickup kind, double cx, doubl
         }
         break;
     case Pickup::Rocket:
-        // Green launcher tube with a red warhead showing at its mouth.
-        cairo_rotate(cr, -0.35);
+        // A rocket lying level: fins, a fat green body and a red nose, unlike the slim pickaxe.
+        cairo_rotate(cr, -0.12);
+        Polygon(cr, {-10, 0, -7, -6.5, -4, -3.5});
+        FillPath(cr, p["tube_dark"], p["outline"]);
+        Polygon(cr, {-10, 0, -7, 6.5, -4, 3.5});
+        FillPath(cr, p["tube_dark"], p["outline"]);
         cairo_new_path(cr);
-        cairo_rectangle(cr, -10, -3, 17, 6);
+        cairo_rectangle(cr, -9, -3.5, 14, 7);
         FillPath(cr, p["tube"], p["outline"]);
-        FillRect(cr, -9.5, -2.5, 16, 1.4, p["tube_light"]);
-        Polygon(cr, {7, -3, 11.5, 0, 7, 3});
+        FillRect(cr, -8.5, -3, 13, 1.6, p["tube_light"]);
+        Polygon(cr, {5, -3.5, 11, 0, 5, 3.5});
         FillPath(cr, p["tip_red"], p["outline"]);
-        FillRect(cr, -3, 3, 2, 3, p["tube_dark"]);
+        FillRect(cr, 1, -3, 1.2, 6, p["hazard"]);
         break;
     case Pickup::Block:
         // A small crate marked with a plus.
@@ -552,7 +556,6 @@ void DrawPickupItem(cairo_t* cr, const Palette& p, Pickup kind, double cx, doubl
         cairo_rectangle(cr, -8, -8, 16, 16);
         FillPath(cr, p["crate"], p["outline"]);
         FillRect(cr, -7.5, -7.5, 15, 1, p["crate_light"]);
-        FillRect(cr, -7.5, -7.5, 15, 15, p["crate_frame"].Alpha(0.0));
         FillRect(cr, -5.5, -1.5, 11, 3, p["outline"]);
         FillRect(cr, -1.5, -5.5, 3, 11, p["outline"]);
         FillRect(cr, -4.5, -0.75, 9, 1.5, p["plus"]);
@@ -573,7 +576,7 @@ void DrawPickup(cairo_t* cr, const Palette& p, Pickup kind) {
     cairo_rectangle(cr, 0, 11, 32, 21);
     cairo_fill(cr);
     cairo_pattern_destroy(halo);
-    DrawPickupItem(cr, p, kind, 16, 21, 1.0);
+    DrawPickupItem(cr, p, kind, 16, 21, 1.15);
 }
 
 namespace {
@@ -585,7 +588,7 @@ void DrawGlint(cairo_t* cr, const Palette& p, Pickup kind, int frame) {
     constexpr double kX[] = {0, 9, 14, 19, 23};
     constexpr double kY[] = {0, 15, 18, 22, 25};
     constexpr double kR[] = {0, 2.5, 5, 4, 2};
-    DrawSparkle(cr, p, kX[frame], kY[frame], kR[frame], 0.95);
+    DrawSparkle(cr, p, kX[frame], kY[frame], kR[frame] * 1.4, 1.0);
     if (frame == 2 || frame == 3)
         DrawSparkle(cr, p, kX[frame] - 6, kY[frame] + 4, 1.5, 0.7);
 }

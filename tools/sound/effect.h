@@ -20,7 +20,7 @@ private:
     float length = 0.5f;
     bool stereo = false;
     float loudness = -14.0f; // K-weighted dB over the loudest 100 ms
-    float ceiling = -1.5f;   // dBFS the peak may not pass
+    float ceiling = -2.0f;   // dBFS the peak may not pass
     float fadeIn = 0.0f;
     float fadeOut = 0.003f;
     float drive = 0.0f; // saturation of the whole mix, which lifts short transients' body

@@ -41,9 +41,9 @@ float ToDb(double amplitude) {
 
 Level::Level(const std::vector<float>& samples, int channels) {
     const size_t frames = samples.size() / static_cast<size_t>(channels);
-    const size_t window = 4410; // 100 ms
-    const size_t hop = 441;
-    std::vector<double> weighted(frames, 0.0);
+    const size_t hop = 441, hopsPerWindow = 10; // windows of 100 ms, 10 ms apart
+    // K-weighted energy per hop, summed over the channels as loudness meters do.
+    std::vector<double> hops((frames + hop - 1) / hop, 0.0);
     double sum = 0.0;
     for (int c = 0; c < channels; ++c) {
         Biquad shelf = HighShelf(44100.0), pass = HighPass(44100.0);
@@ -52,20 +52,18 @@ Level::Level(const std::vector<float>& samples, int channels) {
             peak = std::max(peak, std::fabs(x));
             sum += static_cast<double>(x) * x;
             const double k = pass.Process(shelf.Process(x));
-            weighted[i] += k * k;
+            hops[i / hop] += k * k;
         }
     }
     meanSquare = samples.empty() ? 0.0 : sum / static_cast<double>(samples.size());
-    // Summed over channels, as loudness meters do; a sound shorter than the window counts as
-    // padded with silence, so short clicks are not rated as loud as long blasts of the same peak.
-    std::vector<double> prefix(frames + 1, 0.0);
-    for (size_t i = 0; i < frames; ++i)
-        prefix[i + 1] = prefix[i] + weighted[i];
-    for (size_t begin = 0; begin == 0 || begin + window <= frames; begin += hop) {
-        const size_t end = std::min(frames, begin + window);
-        loudestWindow = std::max(loudestWindow, (prefix[end] - prefix[begin]) / static_cast<double>(window));
-        if (end == frames)
-            break;
+    // A sound shorter than the window counts as padded with silence, so short clicks are not
+    // rated as loud as long blasts of the same peak.
+    double window = 0.0;
+    for (size_t h = 0; h < hops.size(); ++h) {
+        window += hops[h];
+        if (h >= hopsPerWindow)
+            window -= hops[h - hopsPerWindow];
+        loudestWindow = std::max(loudestWindow, window / static_cast<double>(hop * hopsPerWindow));
     }
 }
 
