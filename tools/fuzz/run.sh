@@ -13,5 +13,5 @@ mkdir -p "$WORK"
 cp "$ROOT"/tools/fuzz/corpus/* "$WORK"/
 cd "$BUILD"
 SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 \
-    ./fuzz_levels -max_total_time="$SECONDS_TO_RUN" -max_len=8192 -timeout=10 \
+    ./fuzz_levels -max_total_time="$SECONDS_TO_RUN" -max_len=6000 -len_control=0 -timeout=10 ${FUZZ_FLAGS:-} \
     -dict="$ROOT/tools/fuzz/levels.dict" "$WORK"
