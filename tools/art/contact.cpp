@@ -340,6 +340,20 @@ void ScreenField(cairo_t* cr, const Art& art, const Fonts& f, bool failed) {
     }
     Picture(cr, portrait, 16, 367 - h);
 }
+// The in-game menu: its panel comes to rest at 147 over the level, 18 pixels a frame from 417.
+void GameMenuField(cairo_t* cr, const Art& art, const Fonts& f) {
+    PlayField(cr, art, f, false);
+    const Sheet* panel = art.Find("images/mainDialog.png");
+    const int w = panel ? panel->Width() : 0, h = panel ? panel->Height() : 0;
+    int y = 417;
+    while (y > 207 - h / 2)
+        y -= 18;
+    Picture(cr, panel, 240 - w / 2, y);
+    const char* rows[] = {"return", "menu", "quit"};
+    for (int i = 0; i < 3; ++i)
+        GameTextCentred(cr, f.large, kGlyphTable16pt, rows[i], 0, 480, y + 20 + 20 * i,
+                        i == 0 ? Rgba{1, 0, 0, 1} : Rgba{0, 0, 0, 1});
+}
 } // namespace
 
 bool WriteContactSheet(const Art& art, const std::vector<FontPicture>& fontPictures,
@@ -410,8 +424,11 @@ bool WriteContactSheet(const Art& art, const std::vector<FontPicture>& fontPictu
             [](cairo_t* c, const Art& a, const Fonts& fo) { PlayField(c, a, fo, true); },
             [](cairo_t* c, const Art& a, const Fonts& fo) { PlayField(c, a, fo, false); },
             [](cairo_t* c, const Art& a, const Fonts& fo) { ScreenField(c, a, fo, true); },
+            [](cairo_t* c, const Art& a, const Fonts& fo) { ScreenField(c, a, fo, false); },
+            [](cairo_t* c, const Art& a, const Fonts& fo) { GameMenuField(c, a, fo); },
         };
-        for (int i = 0; i < 6; ++i) {
+        constexpr int kFields = sizeof fields / sizeof fields[0];
+        for (int i = 0; i < kFields; ++i) {
             const double fx = 10 + (i % 3) * 500, fy = yy + (i / 3) * 455;
             cairo_save(cr);
             cairo_translate(cr, fx, fy);
@@ -420,7 +437,7 @@ bool WriteContactSheet(const Art& art, const std::vector<FontPicture>& fontPictu
             fields[i](cr, art, f);
             cairo_restore(cr);
         }
-        end = yy + 2 * 455 + 10;
+        end = yy + (kFields + 2) / 3 * 455 + 10;
     });
     Sheet sheet("contact_sheet.png", width, static_cast<int>(end), 1, 1);
     sheet.Draw([&](cairo_t* cr) {

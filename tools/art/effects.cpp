@@ -3,6 +3,7 @@
 #include "tools/art/effects.h"
 
 #include <cmath>
+#include <functional>
 
 #include "tools/art/rng.h"
 #include "tools/art/tiles.h"
@@ -122,6 +123,19 @@ void RifleShot(cairo_t* cr, const Palette& p, int frame) {
         Disc(cr, c, c, r * 0.5, p["smoke_light"].Shade(1.2).Alpha(frame == 3 ? 0.4 : 0.2));
     }
 }
+
+// Fades a frame out toward the edge of its room, so smoke that grows past it never ends in a
+// straight cut at the cell's border.
+void Faded(cairo_t* cr, double cx, double cy, double room, const std::function<void()>& draw) {
+    cairo_push_group(cr);
+    draw();
+    cairo_pop_group_to_source(cr);
+    cairo_pattern_t* mask = cairo_pattern_create_radial(cx, cy, room * 0.7, cx, cy, room);
+    cairo_pattern_add_color_stop_rgba(mask, 0, 0, 0, 0, 1);
+    cairo_pattern_add_color_stop_rgba(mask, 1, 0, 0, 0, 0);
+    cairo_mask(cr, mask);
+    cairo_pattern_destroy(mask);
+}
 } // namespace
 
 void BuildExplosions(Sheet& s, const Palette& p) {
@@ -129,26 +143,34 @@ void BuildExplosions(Sheet& s, const Palette& p) {
     s.DrawCell(0, [&](cairo_t* cr) { Spark(cr, p, 48, 48, 9); });
     for (int f = 1; f < 8; ++f)
         s.DrawCell(f, [&](cairo_t* cr) {
-            const double t = (f - 1) / 6.0;
-            Burst(cr, p, 48, 48, 52, t, 10 + f);
-            Embers(cr, p, 48, 48, 40, t, 99);
+            Faded(cr, 48, 48, 48, [&] {
+                const double t = (f - 1) / 6.0;
+                Burst(cr, p, 48, 48, 52, t, 10 + f);
+                Embers(cr, p, 48, 48, 40, t, 99);
+            });
         });
     // 8-9: the large explosive's blast ends hotter and bigger, filling the whole 3 × 3 square.
     s.DrawCell(8, [&](cairo_t* cr) {
-        Burst(cr, p, 48, 48, 56, 0.28, 31);
-        Burst(cr, p, 30, 34, 26, 0.15, 32);
-        Burst(cr, p, 66, 60, 26, 0.2, 33);
-        Embers(cr, p, 48, 48, 46, 0.6, 7);
+        Faded(cr, 48, 48, 50, [&] {
+            Burst(cr, p, 48, 48, 56, 0.28, 31);
+            Burst(cr, p, 30, 34, 26, 0.15, 32);
+            Burst(cr, p, 66, 60, 26, 0.2, 33);
+            Embers(cr, p, 48, 48, 46, 0.6, 7);
+        });
     });
     s.DrawCell(9, [&](cairo_t* cr) {
-        Burst(cr, p, 48, 50, 58, 0.7, 41);
-        Burst(cr, p, 28, 40, 24, 0.6, 42);
-        Burst(cr, p, 68, 44, 24, 0.65, 43);
+        Faded(cr, 48, 48, 50, [&] {
+            Burst(cr, p, 48, 50, 58, 0.7, 41);
+            Burst(cr, p, 28, 40, 24, 0.6, 42);
+            Burst(cr, p, 68, 44, 24, 0.65, 43);
+        });
     });
     // 10-15: one charge of a chain reaction, its burst centred at (32, 32).
     s.DrawCell(10, [&](cairo_t* cr) { Spark(cr, p, 32, 32, 6); });
     for (int f = 11; f < 16; ++f)
-        s.DrawCell(f, [&](cairo_t* cr) { Burst(cr, p, 32, 32, 26, (f - 11) / 4.0, 60 + f); });
+        s.DrawCell(f, [&](cairo_t* cr) {
+            Faded(cr, 32, 32, 32, [&] { Burst(cr, p, 32, 32, 26, (f - 11) / 4.0, 60 + f); });
+        });
 }
 
 void BuildCollections(Sheet& first, Sheet& second, const Palette& p) {

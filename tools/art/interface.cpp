@@ -50,11 +50,14 @@ void Background(cairo_t* cr, const Palette& p) {
     for (int i = 0; i < 40; ++i)
         FillRect(cr, rng.Int(0, 228), rng.Int(0, 150), 1, 1,
                  p["sky_star"].Mix(p["marker"], rng.Uniform(0, 0.5)));
-    // The moon sits on the seam, so the two copies make one full moon.
-    Disc(cr, w, 62, 22, p["door_glow"].Alpha(0.12));
-    Disc(cr, w, 62, 16, p["door_light"].Mix(p["paper"], 0.6));
-    Disc(cr, w - 5, 57, 3, p["paper_shade"]);
-    Disc(cr, w - 9, 68, 2, p["paper_shade"]);
+    // A faint glow over the hills; no moon, which the screens' white text would cross.
+    cairo_pattern_t* glow = cairo_pattern_create_radial(w, 190, 10, w, 190, 150);
+    const Rgba g = p["door_light"];
+    cairo_pattern_add_color_stop_rgba(glow, 0, g.r, g.g, g.b, 0.10);
+    cairo_pattern_add_color_stop_rgba(glow, 1, g.r, g.g, g.b, 0.0);
+    cairo_set_source(cr, glow);
+    cairo_paint(cr);
+    cairo_pattern_destroy(glow);
     // Three ridges of the hillside, the nearer ones darker and browner.
     const Rgba ridges[] = {p["sky_rock"].Mix(p["olive_dark"], 0.3), p["olive_dark"].Mix(p["sky"], 0.45),
                            p["earth_dark"].Mix(p["sky"], 0.35)};
