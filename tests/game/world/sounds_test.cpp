@@ -7,12 +7,24 @@
 
 using SoundsTest = WorldTest;
 
-TEST_F(SoundsTest, TwentyOneSlotsEvenWithoutFiles) {
+TEST_F(SoundsTest, TwentyOneSlotsWithTheirCopiesAndVolumes) {
     world->LoadSounds();
     ASSERT_EQ(world->Sounds.size(), static_cast<size_t>(SOUND_SLOT_COUNT));
     for (KAudio* sound : world->Sounds)
-        EXPECT_NE(sound, nullptr);
-    world->Sounds[SND_JUMP2]->PlaySample(); // silent when its file is missing, never a failure
+        ASSERT_NE(sound, nullptr);
+    EXPECT_EQ(world->Sounds[SND_EMPTY]->GetBuffer(0), nullptr);
+    world->Sounds[SND_EMPTY]->PlaySample(); // an empty slot stays silent, never a failure
+    if (!world->Sounds[SND_WOOD03]->GetBuffer(0))
+        GTEST_SKIP() << "the build has no sound files";
+    const struct {
+        int slot, copies, volume;
+    } cases[] = {{SND_WOOD03, 1, 60},    {SND_CLIMB1, 4, 60},   {SND_GUN, 1, 90},
+                 {SND_AXECHOP, 3, 90},   {SND_ROCKET, 2, 90},   {SND_BREAK, 5, 45},
+                 {SND_CONCRETE2, 1, 65}, {SND_EXPLODE2, 4, 90}, {SND_CLICK, 1, 55}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(world->Sounds[c.slot]->GetCopies(), c.copies) << c.slot;
+        EXPECT_EQ(world->Sounds[c.slot]->GetVolume(), c.volume) << c.slot;
+    }
 }
 
 TEST_F(SoundsTest, TheSameTrackGoesOnAndAnotherReplacesIt) {
