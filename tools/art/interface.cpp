@@ -8,6 +8,7 @@
 #include "tools/art/figure.h"
 #include "tools/art/rng.h"
 #include "tools/art/text.h"
+#include "tools/art/tiles.h"
 
 namespace {
 constexpr const char* kBoldFace = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
@@ -374,27 +375,29 @@ void ButtonBoard(cairo_t* cr, const Palette& p) {
 
 // The start-up dialog's picture: the squad at the training ground under the title.
 void DialogPicture(cairo_t* cr, const Palette& p, const Typeface& bold, const PoseTable& poses) {
-    cairo_pattern_t* sky = cairo_pattern_create_linear(0, 0, 0, 120);
-    const Rgba top = p["sky"], low = p["sky_lift"].Mix(p["olive_dark"], 0.4);
-    cairo_pattern_add_color_stop_rgb(sky, 0, top.r, top.g, top.b);
-    cairo_pattern_add_color_stop_rgb(sky, 1, low.r, low.g, low.b);
-    cairo_set_source(cr, sky);
-    cairo_paint(cr);
-    cairo_pattern_destroy(sky);
-    Rng rng(99);
-    for (int i = 0; i < 18; ++i)
-        FillRect(cr, rng.Int(0, 159), rng.Int(0, 50), 1, 1, p["sky_star"].Mix(p["marker"], 0.3));
-    Disc(cr, 134, 22, 9, p["door_light"].Mix(p["paper"], 0.6));
-    FillRect(cr, 0, 100, 160, 20, p["earth_dark"]);
-    for (int x = 0; x < 160; x += 32) {
-        cairo_new_path(cr);
-        cairo_rectangle(cr, x + 0.5, 100.5, 31, 19);
-        FillPath(cr, p["stone"].Mix(p["earth_dark"], 0.2), p["stone_joint"]);
+    // A slice of a level: empty cells above a floor of stone, drawn with the level's own cells.
+    for (int row = 0; row < 4; ++row)
+        for (int col = 0; col < 5; ++col) {
+            cairo_save(cr);
+            cairo_translate(cr, col * 32, 68 - row * 32);
+            DrawEmpty(cr, p, (row * 3 + col * 5) % 8);
+            cairo_restore(cr);
+        }
+    // The level's own stone underfoot, and the exit the squad is heading for.
+    for (int i = 0; i < 5; ++i) {
+        cairo_save(cr);
+        cairo_translate(cr, i * 32, 100);
+        DrawHard(cr, p, i % 4);
+        cairo_restore(cr);
     }
+    cairo_save(cr);
+    cairo_translate(cr, 126, 68);
+    DrawExit(cr, p);
+    cairo_restore(cr);
     DrawText(cr, bold, 21, "QUORVANT", 80, 36, Align::Centre, p["webbing"], p["outline"], 2);
     Pose pose;
     const char* cells[] = {"soldier1:3", "soldier2:14", "soldier1:8"};
-    const double xs[] = {18, 56, 96};
+    const double xs[] = {4, 40, 78};
     for (int i = 0; i < 3; ++i) {
         const std::string c = cells[i];
         const size_t colon = c.find(':');

@@ -29,5 +29,6 @@ void DrawPlacedBlock(cairo_t* cr, const Palette& p, double progress);
 void DrawPickupItem(cairo_t* cr, const Palette& p, Pickup kind, double cx, double cy, double size);
 void DrawPickup(cairo_t* cr, const Palette& p, Pickup kind);
 void DrawSparkle(cairo_t* cr, const Palette& p, double x, double y, double radius, double alpha);
+void DrawGlint(cairo_t* cr, const Palette& p, Pickup kind, int frame);
 
 void BuildTiles1(Sheet& sheet, const Palette& p);
