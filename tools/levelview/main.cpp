@@ -108,9 +108,8 @@ int main(int argc, char** argv) {
     g_scale = 1.0f;
     KGraphic::SetView(0, 0, 0, 1.0f, false);
     KGraphic::SetTextureFilter(true);
-    // The same pictures every run, whichever generator a part of the game draws from.
+    // The same pictures every run.
     SeedRandom(1);
-    std::srand(1);
     g_interface.LoadPictures();
     g_world->LoadPictures();
 

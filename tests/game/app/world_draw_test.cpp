@@ -5,11 +5,11 @@
 #include "game/ui/interface.h"
 #include "game/world/world.h"
 #include "tests/game/graphics/test_sheet.h"
+#include "tests/game/world/world_fixture.h"
 #include "tests/support/gl_fixture.h"
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
 namespace {
@@ -25,11 +25,7 @@ class WorldDrawTest : public GlFixture {
 protected:
     void SetUp() override {
         GlFixture::SetUp();
-        g_tileWidth = 32;
-        g_tileHeight = 32;
-        g_scale = 1.0f;
-        world = std::make_unique<CWorld>();
-        g_world = world.get();
+        world = MakeTestWorld();
         world->LoadPictures();
         realSheet = world->TileGrid1.GetPictureWidth() > 0;
         if (substituteSheet) {
@@ -38,13 +34,10 @@ protected:
         }
     }
     void TearDown() override {
-        g_interface.Markers.clear();
-        g_interface.SelectedSoldier.reset();
-        g_interface.SelectedIndex = -1;
-        g_world = nullptr;
+        DestroyTestWorld();
         g_game.CameraX = g_game.CameraY = g_game.TargetX = g_game.TargetY = -16;
     }
-    std::unique_ptr<CWorld> world;
+    CWorld* world = nullptr;
     bool substituteSheet = true;
     bool realSheet = false;
 };

@@ -10,11 +10,11 @@
 #include "game/world/world.h"
 
 #include "engine/input_state.h"
+#include "tests/game/world/world_fixture.h"
 #include "tests/support/gl_fixture.h"
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -72,11 +72,7 @@ class HudTest : public GlFixture {
 protected:
     void SetUp() override {
         GlFixture::SetUp();
-        g_tileWidth = 32;
-        g_tileHeight = 32;
-        g_scale = 1.0f;
-        world = std::make_unique<CWorld>();
-        g_world = world.get();
+        world = MakeTestWorld();
         // The loader needs a tile-picture table; pictures without sheets draw nothing.
         for (int i = 0; i < 132; ++i) {
             world->PictureTable.push_back(new CTile(&world->TileGrid1, i));
@@ -84,12 +80,9 @@ protected:
         g_interface.ToolMode = TOOL_MOVE;
     }
     void TearDown() override {
-        g_interface.Markers.clear();
-        g_interface.SelectedSoldier.reset();
-        g_interface.SelectedIndex = -1;
         g_interface.ToolMode = TOOL_MOVE;
         g_interface.ClearAmmo();
-        g_world = nullptr;
+        DestroyTestWorld();
         g_game.CameraX = g_game.CameraY = g_game.TargetX = g_game.TargetY = -16;
     }
 
@@ -127,7 +120,7 @@ protected:
         return false;
     }
 
-    std::unique_ptr<CWorld> world;
+    CWorld* world = nullptr;
 };
 
 TEST_F(HudTest, MovementMarkersFollowTheFloor) {

@@ -8,11 +8,11 @@
 #include "game/ui/interface.h"
 #include "game/world/world.h"
 #include "tests/game/graphics/test_sheet.h"
+#include "tests/game/world/world_fixture.h"
 #include "tests/support/gl_fixture.h"
 
 #include <gtest/gtest.h>
 
-#include <memory>
 
 namespace {
 
@@ -30,26 +30,19 @@ class InterfaceTest : public GlFixture {
 protected:
     void SetUp() override {
         GlFixture::SetUp();
-        g_tileWidth = 32;
-        g_tileHeight = 32;
-        g_scale = 1.0f;
-        world = std::make_unique<CWorld>();
-        g_world = world.get();
+        world = MakeTestWorld();
         world->LoadPictures();
         world->TileGrid2.LoadPictureGridFile(WriteCellSheet("tiles2.tga", 8, 8, 32, 32));
         world->TileGrid2.SetCellSize(32, 32);
         g_interface.LoadPictures();
     }
     void TearDown() override {
-        g_interface.Markers.clear();
-        g_interface.SelectedSoldier.reset();
-        g_interface.SelectedIndex = -1;
         g_interface.HudIcons.clear();
-        g_world = nullptr;
+        DestroyTestWorld();
         g_game.Mode = MODE_TITLE;
         g_game.CameraX = g_game.CameraY = g_game.TargetX = g_game.TargetY = -16;
     }
-    std::unique_ptr<CWorld> world;
+    CWorld* world = nullptr;
 };
 
 TEST_F(InterfaceTest, PicturesAreBuiltOnceHoweverOftenTheyAreLoaded) {
