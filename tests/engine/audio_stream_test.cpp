@@ -181,7 +181,8 @@ TEST_F(AudioStream, DestroyingAPlayingStreamEndsItsThread) {
     audio->PlayStream(true);
     ASSERT_TRUE(WaitUntil([&audio] { return audio->DecoderFrame() >= 2 * 4096; }, 3000));
     audio.reset();
-    EXPECT_EQ(ThreadCount(), before);
+    // A joined thread can stay listed by the kernel for a moment after the join returns.
+    EXPECT_TRUE(WaitUntil([before] { return ThreadCount() == before; }, 2000)) << ThreadCount();
 
     // Reloading a playing stream as a sample ends the thread too.
     KAudio other;
@@ -191,5 +192,5 @@ TEST_F(AudioStream, DestroyingAPlayingStreamEndsItsThread) {
     ASSERT_TRUE(other.LoadSample(
         folder.Write("tone.wav", WaveFile(PcmBytes(Sine(441, 1, 44100, 440, 8000)), 1, 44100)).c_str(), 80,
         false, 1));
-    EXPECT_EQ(ThreadCount(), before);
+    EXPECT_TRUE(WaitUntil([before] { return ThreadCount() == before; }, 2000)) << ThreadCount();
 }
