@@ -10,7 +10,6 @@
 
 #include <gtest/gtest.h>
 
-
 namespace {
 
 // An effect that finishes after a given number of updates and counts what it receives.

@@ -13,7 +13,6 @@
 
 #include <gtest/gtest.h>
 
-
 namespace {
 
 const ScreenPixel kBlack{0, 0, 0, 255};
