@@ -49,7 +49,7 @@ TEST_F(AudioStream, LoadingLeavesASilentRingAndNoThread) {
     EXPECT_TRUE(AllZero(contents.data(), contents.size()));
     EXPECT_EQ(audio.DecoderFrame(), 0);
     EXPECT_FALSE(audio.ThreadExists());
-    EXPECT_EQ(ThreadCount(), before);
+    EXPECT_TRUE(ThreadCountSettlesAt(before)) << ThreadCount();
     EXPECT_FALSE(audio.IsPlaying());
 }
 
@@ -104,7 +104,7 @@ TEST_F(AudioStream, TrackWithoutLoopingStopsAndTheThreadGoesOn) {
     const int before = ThreadCount();
     audio.PlayStream(false);
     EXPECT_TRUE(audio.IsPlaying());
-    EXPECT_EQ(ThreadCount(), before + 1);
+    EXPECT_TRUE(ThreadCountSettlesAt(before + 1)) << ThreadCount();
     ASSERT_TRUE(WaitUntil([&audio] { return !audio.IsPlaying(); }, 5000));
     EXPECT_TRUE(audio.Finished());
     EXPECT_EQ(audio.DecoderFrame(), 0);
@@ -116,7 +116,7 @@ TEST_F(AudioStream, TrackWithoutLoopingStopsAndTheThreadGoesOn) {
 
     // Still there: the thread carries on and still applies the music master.
     EXPECT_TRUE(audio.ThreadExists());
-    EXPECT_EQ(ThreadCount(), before + 1);
+    EXPECT_TRUE(ThreadCountSettlesAt(before + 1)) << ThreadCount();
     KAudio::SetMasterVolumes(0, -1);
     EXPECT_TRUE(WaitUntil([&audio] { return audio.GetBuffer(0)->GetVolume() == -10000; }, 2000));
 }
@@ -128,7 +128,8 @@ TEST_F(AudioStream, PlayingTwiceEndsTheFirstThreadAndStartsAgainFromTheBeginning
     audio.PlayStream(true);
     ASSERT_TRUE(WaitUntil([&audio] { return audio.DecoderFrame() >= 3 * 4096; }, 3000));
     audio.PlayStream(true);
-    EXPECT_EQ(ThreadCount(), before + 1) << "one streaming thread, not two";
+    EXPECT_TRUE(ThreadCountSettlesAt(before + 1))
+        << ThreadCount() << " threads: one streaming thread, not two";
     EXPECT_LE(audio.DecoderFrame(), 2 * 4096) << "the decoder started over";
     EXPECT_LT(audio.GetBuffer(0)->GetCurrentPosition(), KAudio::STREAM_HALF_BYTES);
     EXPECT_TRUE(audio.IsPlaying());
@@ -181,16 +182,15 @@ TEST_F(AudioStream, DestroyingAPlayingStreamEndsItsThread) {
     audio->PlayStream(true);
     ASSERT_TRUE(WaitUntil([&audio] { return audio->DecoderFrame() >= 2 * 4096; }, 3000));
     audio.reset();
-    // A joined thread can stay listed by the kernel for a moment after the join returns.
-    EXPECT_TRUE(WaitUntil([before] { return ThreadCount() == before; }, 2000)) << ThreadCount();
+    EXPECT_TRUE(ThreadCountSettlesAt(before)) << ThreadCount();
 
     // Reloading a playing stream as a sample ends the thread too.
     KAudio other;
     ASSERT_TRUE(other.LoadStream(path.c_str()));
     other.PlayStream(true);
-    EXPECT_EQ(ThreadCount(), before + 1);
+    EXPECT_TRUE(ThreadCountSettlesAt(before + 1)) << ThreadCount();
     ASSERT_TRUE(other.LoadSample(
         folder.Write("tone.wav", WaveFile(PcmBytes(Sine(441, 1, 44100, 440, 8000)), 1, 44100)).c_str(), 80,
         false, 1));
-    EXPECT_TRUE(WaitUntil([before] { return ThreadCount() == before; }, 2000)) << ThreadCount();
+    EXPECT_TRUE(ThreadCountSettlesAt(before)) << ThreadCount();
 }

@@ -1,9 +1,11 @@
 // Test sounds: sines, WAVE files written byte by byte, Ogg Vorbis through libvorbisenc.
 #include "tests/engine/audio_test_sounds.h"
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <dirent.h>
+#include <thread>
 #include <vorbis/vorbisenc.h>
 
 #include "platform/sound_buffer.h"
@@ -163,4 +165,14 @@ int ThreadCount() {
         ::closedir(tasks);
     }
     return count;
+}
+
+bool ThreadCountSettlesAt(int count) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (ThreadCount() != count) {
+        if (std::chrono::steady_clock::now() > end)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
 }

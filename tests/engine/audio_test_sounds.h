@@ -27,6 +27,9 @@ std::string OggFile(const std::vector<int16_t>& samples, int channels, uint32_t 
 
 // The threads of this process now.
 int ThreadCount();
+// Whether the count of threads is, or within two seconds becomes, the given one: a joined thread can
+// stay listed by the kernel for a moment after the join has returned.
+bool ThreadCountSettlesAt(int count);
 
 // Frames of silence from a position on (every sample exactly 0).
 bool AllZero(const unsigned char* bytes, size_t count);
