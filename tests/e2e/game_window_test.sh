@@ -47,14 +47,17 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0"
     >"$WORK/game.log" 2>&1 &
 GAME_PID=$!
 
+# Generous: on a machine busy with the rest of the suite the start can take a while.
 WINDOW=""
-for _ in $(seq 200); do
+DEADLINE=$((SECONDS + 40))
+while [ "$SECONDS" -lt "$DEADLINE" ]; do
     WINDOW=$(xdotool search --name '^Quorvant$' 2>/dev/null | head -n 1)
     [ -n "$WINDOW" ] && break
     kill -0 "$GAME_PID" 2>/dev/null || fail "the program ended early: $(cat "$WORK/game.log")"
     sleep 0.05
 done
-[ -n "$WINDOW" ] || fail "no window titled Quorvant"
+[ -n "$WINDOW" ] || fail "no window titled Quorvant; windows: $(xwininfo -root -children 2>&1 | tail -n +5);" \
+    "program log: $(cat "$WORK/game.log"); X server log: $(cat "$WORK/xvfb.log")"
 
 INFO=$(xwininfo -id "$WINDOW")
 grep -q "Width: 480$" <<<"$INFO" || fail "client width: $INFO"
