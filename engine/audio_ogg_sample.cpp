@@ -58,12 +58,8 @@ bool KAudio::DecodeOggSample(OggVorbis_File* decoder, uint64_t total) {
     const vorbis_info* info = ov_info(decoder, -1);
     if (!info || total == 0 || total > INT32_MAX)
         return false;
-    sampleFormat.formatTag = platform::WAVE_FORMAT_PCM;
-    sampleFormat.channels = static_cast<uint16_t>(info->channels);
-    sampleFormat.samplesPerSec = static_cast<uint32_t>(info->rate);
-    sampleFormat.bitsPerSample = 16;
-    sampleFormat.blockAlign = static_cast<uint16_t>(info->channels * 2);
-    sampleFormat.avgBytesPerSec = static_cast<uint32_t>(info->channels * info->rate * 2);
+    sampleFormat =
+        platform::Pcm16Format(static_cast<uint16_t>(info->channels), static_cast<uint32_t>(info->rate));
     try {
         memoryFile.bytes.resize(static_cast<size_t>(total));
     } catch (const std::bad_alloc&) {

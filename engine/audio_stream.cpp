@@ -26,13 +26,8 @@ bool KAudio::LoadStream(const char* path) {
         KSystem::ShowMessage("error", "error could not detect ogg file");
         return false;
     }
-    platform::WaveFormat& format = streamState.format;
-    format.formatTag = platform::WAVE_FORMAT_PCM;
-    format.channels = static_cast<uint16_t>(info->channels);
-    format.samplesPerSec = static_cast<uint32_t>(info->rate);
-    format.bitsPerSample = 16;
-    format.blockAlign = static_cast<uint16_t>(info->channels * 2);
-    format.avgBytesPerSec = static_cast<uint32_t>(info->channels * info->rate * 2);
+    streamState.format =
+        platform::Pcm16Format(static_cast<uint16_t>(info->channels), static_cast<uint32_t>(info->rate));
     streamState.decoderOpen = true;
     sampleData.format = &streamState.format;
     if (!CreateBuffer(0, STREAM_BUFFER_BYTES, true))

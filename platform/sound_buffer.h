@@ -26,6 +26,18 @@ struct WaveFormat {
 };
 constexpr uint32_t WAVE_FORMAT_BYTES = 16;
 
+// The record of 16-bit PCM with the given channels and rate, every derived field filled in.
+inline WaveFormat Pcm16Format(uint16_t channels, uint32_t rate) {
+    WaveFormat f;
+    f.formatTag = WAVE_FORMAT_PCM;
+    f.channels = channels;
+    f.samplesPerSec = rate;
+    f.bitsPerSample = 16;
+    f.blockAlign = static_cast<uint16_t>(channels * 2);
+    f.avgBytesPerSec = rate * f.blockAlign;
+    return f;
+}
+
 // Creation flags.
 constexpr uint32_t SOUND_BUFFER_LOC_SOFTWARE = 0x8;
 constexpr uint32_t SOUND_BUFFER_CTRL_FREQUENCY = 0x20;

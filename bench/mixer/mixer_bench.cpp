@@ -16,12 +16,7 @@ using namespace platform;
 std::unique_ptr<SoundBuffer> Tone(Mixer& mixer, int channels, uint32_t rate, int index) {
     SoundBufferDesc desc;
     desc.flags = SOUND_BUFFER_CTRL_VOLUME | SOUND_BUFFER_CTRL_PAN | SOUND_BUFFER_CTRL_FREQUENCY;
-    desc.format.formatTag = WAVE_FORMAT_PCM;
-    desc.format.channels = static_cast<uint16_t>(channels);
-    desc.format.samplesPerSec = rate;
-    desc.format.bitsPerSample = 16;
-    desc.format.blockAlign = static_cast<uint16_t>(channels * 2);
-    desc.format.avgBytesPerSec = rate * desc.format.blockAlign;
+    desc.format = Pcm16Format(static_cast<uint16_t>(channels), rate);
     desc.bytes = rate * desc.format.blockAlign; // one second
     std::unique_ptr<SoundBuffer> buffer = mixer.CreateBuffer(desc);
     std::vector<int16_t> samples(desc.bytes / 2);

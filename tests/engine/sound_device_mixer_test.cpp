@@ -15,23 +15,12 @@ namespace {
 constexpr uint32_t kRate = 44100;
 constexpr uint32_t kControls = SOUND_BUFFER_CTRL_VOLUME | SOUND_BUFFER_CTRL_PAN | SOUND_BUFFER_CTRL_FREQUENCY;
 
-WaveFormat Pcm16(int channels, uint32_t rate) {
-    WaveFormat f;
-    f.formatTag = WAVE_FORMAT_PCM;
-    f.channels = static_cast<uint16_t>(channels);
-    f.samplesPerSec = rate;
-    f.bitsPerSample = 16;
-    f.blockAlign = static_cast<uint16_t>(channels * 2);
-    f.avgBytesPerSec = rate * f.blockAlign;
-    return f;
-}
-
 std::unique_ptr<SoundBuffer> MakeBuffer(Mixer& mixer, const std::vector<int16_t>& samples, int channels,
                                         uint32_t rate = kRate, uint32_t flags = kControls) {
     SoundBufferDesc desc;
     desc.flags = flags;
     desc.bytes = static_cast<uint32_t>(samples.size() * 2);
-    desc.format = Pcm16(channels, rate);
+    desc.format = Pcm16Format(static_cast<uint16_t>(channels), rate);
     std::unique_ptr<SoundBuffer> buffer = mixer.CreateBuffer(desc);
     if (buffer) {
         unsigned char* bytes = buffer->LockAll();
@@ -188,16 +177,16 @@ TEST(SoundMixer, RefusesFormatsItCannotPlay) {
         WaveFormat format;
         uint32_t bytes;
     };
-    WaveFormat eightBit = Pcm16(1, kRate);
+    WaveFormat eightBit = Pcm16Format(1, kRate);
     eightBit.bitsPerSample = 8;
     eightBit.blockAlign = 1;
-    WaveFormat noChannels = Pcm16(1, kRate);
+    WaveFormat noChannels = Pcm16Format(1, kRate);
     noChannels.channels = 0;
-    WaveFormat sixChannels = Pcm16(6, kRate);
-    WaveFormat zeroRate = Pcm16(2, 0);
-    WaveFormat notPcm = Pcm16(2, kRate);
+    WaveFormat sixChannels = Pcm16Format(6, kRate);
+    WaveFormat zeroRate = Pcm16Format(2, 0);
+    WaveFormat notPcm = Pcm16Format(2, kRate);
     notPcm.formatTag = 3;
-    WaveFormat badAlign = Pcm16(2, kRate);
+    WaveFormat badAlign = Pcm16Format(2, kRate);
     badAlign.blockAlign = 2;
     const Case cases[] = {
         {"8 bits", eightBit, 64},
@@ -206,7 +195,7 @@ TEST(SoundMixer, RefusesFormatsItCannotPlay) {
         {"rate 0", zeroRate, 64},
         {"float", notPcm, 64},
         {"block align", badAlign, 64},
-        {"no whole frame", Pcm16(2, kRate), 3},
+        {"no whole frame", Pcm16Format(2, kRate), 3},
     };
     Mixer mixer(kRate);
     for (const Case& c : cases) {
