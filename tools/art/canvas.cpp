@@ -183,6 +183,24 @@ void FillPath(cairo_t* cr, const Rgba& fill, const Rgba& outline, double outline
     cairo_stroke(cr);
 }
 
+void SetRadialShade(cairo_t* cr, double x0, double y0, double r0, double x1, double y1, double r1,
+                    const Rgba& light, const Rgba& mid, const Rgba& dark, double midStop) {
+    cairo_pattern_t* g = cairo_pattern_create_radial(x0, y0, r0, x1, y1, r1);
+    cairo_pattern_add_color_stop_rgb(g, 0, light.r, light.g, light.b);
+    cairo_pattern_add_color_stop_rgb(g, midStop, mid.r, mid.g, mid.b);
+    cairo_pattern_add_color_stop_rgb(g, 1, dark.r, dark.g, dark.b);
+    cairo_set_source(cr, g);
+    cairo_pattern_destroy(g); // the context keeps its own reference
+}
+
+void SetRadialFade(cairo_t* cr, double x, double y, double r0, double r1, const Rgba& c, double alpha) {
+    cairo_pattern_t* g = cairo_pattern_create_radial(x, y, r0, x, y, r1);
+    cairo_pattern_add_color_stop_rgba(g, 0, c.r, c.g, c.b, alpha);
+    cairo_pattern_add_color_stop_rgba(g, 1, c.r, c.g, c.b, 0.0);
+    cairo_set_source(cr, g);
+    cairo_pattern_destroy(g);
+}
+
 void Polygon(cairo_t* cr, const std::vector<double>& xy) {
     cairo_new_path(cr);
     for (size_t i = 0; i + 1 < xy.size(); i += 2) {

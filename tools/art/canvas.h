@@ -75,3 +75,8 @@ void Disc(cairo_t* cr, double x, double y, double r, const Rgba& c);
 void Line(cairo_t* cr, double x1, double y1, double x2, double y2, double width, const Rgba& c);
 void FillPath(cairo_t* cr, const Rgba& fill, const Rgba& outline, double outlineWidth = 1.0);
 void Polygon(cairo_t* cr, const std::vector<double>& xy);
+// Sources for the next fill or paint: a round solid lit from the top left (light at the first
+// circle, mid at midStop, dark at the rim), and a glow of one colour fading out from its centre.
+void SetRadialShade(cairo_t* cr, double x0, double y0, double r0, double x1, double y1, double r1,
+                    const Rgba& light, const Rgba& mid, const Rgba& dark, double midStop);
+void SetRadialFade(cairo_t* cr, double x, double y, double r0, double r1, const Rgba& c, double alpha);

@@ -179,19 +179,25 @@ void Backdrop(cairo_t* cr, const Art& art) {
         Picture(cr, notice, 474 - notice->Width(), 399 - notice->Height() / 2);
 }
 
-void MenuField(cairo_t* cr, const Art& art, const Fonts& f) {
-    Backdrop(cr, art);
-    Picture(cr, art.Find("images/logo.png"), 30, 20);
+// A menu panel where it comes to rest, sliding up from 417 by step pixels a frame, with its three
+// rows in black and the one under the pointer in red.
+void MenuPanel(cairo_t* cr, const Art& art, const Fonts& f, const char* const (&rows)[3], int step,
+               int highlighted) {
     const Sheet* panel = art.Find("images/mainDialog.png");
     const int w = panel ? panel->Width() : 0, h = panel ? panel->Height() : 0;
     int y = 417;
     while (y > 207 - h / 2)
-        y -= 20;
+        y -= step;
     Picture(cr, panel, 240 - w / 2, y);
-    const char* rows[] = {"play", "level", "options"};
     for (int i = 0; i < 3; ++i)
         GameTextCentred(cr, f.large, kGlyphTable16pt, rows[i], 0, 480, y + 20 + 20 * i,
-                        i == 1 ? Rgba{1, 0, 0, 1} : Rgba{0, 0, 0, 1});
+                        i == highlighted ? Rgba{1, 0, 0, 1} : Rgba{0, 0, 0, 1});
+}
+
+void MenuField(cairo_t* cr, const Art& art, const Fonts& f) {
+    Backdrop(cr, art);
+    Picture(cr, art.Find("images/logo.png"), 30, 20);
+    MenuPanel(cr, art, f, {"play", "level", "options"}, 20, 1);
     GameText(cr, f.small, kGlyphTable8pt, "Design, code and art: the Quorvant team", 8, 384, {1, 1, 1, 1});
     GameText(cr, f.small, kGlyphTable8pt, "Fonts: Liberation Sans and DejaVu Sans", 8, 394, {1, 1, 1, 1});
 }
@@ -343,16 +349,7 @@ void ScreenField(cairo_t* cr, const Art& art, const Fonts& f, bool failed) {
 // The in-game menu: its panel comes to rest at 147 over the level, 18 pixels a frame from 417.
 void GameMenuField(cairo_t* cr, const Art& art, const Fonts& f) {
     PlayField(cr, art, f, false);
-    const Sheet* panel = art.Find("images/mainDialog.png");
-    const int w = panel ? panel->Width() : 0, h = panel ? panel->Height() : 0;
-    int y = 417;
-    while (y > 207 - h / 2)
-        y -= 18;
-    Picture(cr, panel, 240 - w / 2, y);
-    const char* rows[] = {"return", "menu", "quit"};
-    for (int i = 0; i < 3; ++i)
-        GameTextCentred(cr, f.large, kGlyphTable16pt, rows[i], 0, 480, y + 20 + 20 * i,
-                        i == 0 ? Rgba{1, 0, 0, 1} : Rgba{0, 0, 0, 1});
+    MenuPanel(cr, art, f, {"return", "menu", "quit"}, 18, 0);
 }
 } // namespace
 

@@ -52,13 +52,8 @@ void Background(cairo_t* cr, const Palette& p) {
         FillRect(cr, rng.Int(0, 228), rng.Int(0, 150), 1, 1,
                  p["sky_star"].Mix(p["marker"], rng.Uniform(0, 0.5)));
     // A faint glow over the hills; no moon, which the screens' white text would cross.
-    cairo_pattern_t* glow = cairo_pattern_create_radial(w, 190, 10, w, 190, 150);
-    const Rgba g = p["door_light"];
-    cairo_pattern_add_color_stop_rgba(glow, 0, g.r, g.g, g.b, 0.10);
-    cairo_pattern_add_color_stop_rgba(glow, 1, g.r, g.g, g.b, 0.0);
-    cairo_set_source(cr, glow);
+    SetRadialFade(cr, w, 190, 10, 150, p["door_light"], 0.10);
     cairo_paint(cr);
-    cairo_pattern_destroy(glow);
     // Three ridges of the hillside, the nearer ones darker and browner.
     const Rgba ridges[] = {p["sky_rock"].Mix(p["olive_dark"], 0.3), p["olive_dark"].Mix(p["sky"], 0.45),
                            p["earth_dark"].Mix(p["sky"], 0.35)};
@@ -325,6 +320,12 @@ void Portrait(cairo_t* cr, const Palette& p, int mood) {
     }
 }
 
+// A rivet of the border plates: a dark ring and a steel head lit from the top left.
+void Rivet(cairo_t* cr, const Palette& p, double x, double y, double outer = 1.6, double inner = 1.0) {
+    Disc(cr, x, y, outer, p["outline"]);
+    Disc(cr, x - 0.4, y - 0.4, inner, p["metal"]);
+}
+
 // The border of the field. Row 0 of the wall and column 31 of the side wall face the field.
 void Wall(cairo_t* cr, const Palette& p) {
     FillRect(cr, 0, 0, 32, 32, p["button_face"]);
@@ -333,10 +334,8 @@ void Wall(cairo_t* cr, const Palette& p) {
     FillRect(cr, 0, 16, 32, 1, p["button_dark"]);
     FillRect(cr, 0, 31, 32, 1, p["button_dark"]);
     for (double x : {8.0, 24.0}) {
-        Disc(cr, x, 8, 1.6, p["outline"]);
-        Disc(cr, x - 0.4, 7.6, 1.0, p["metal"]);
-        Disc(cr, x, 24, 1.6, p["outline"]);
-        Disc(cr, x - 0.4, 23.6, 1.0, p["metal"]);
+        Rivet(cr, p, x, 8);
+        Rivet(cr, p, x, 24);
     }
 }
 
@@ -346,8 +345,7 @@ void SideWall(cairo_t* cr, const Palette& p) {
     FillRect(cr, 29, 0, 1, 32, p["outline"]);
     FillRect(cr, 16, 0, 1, 32, p["button_dark"]);
     for (double y : {8.0, 24.0}) {
-        Disc(cr, 23, y, 1.6, p["outline"]);
-        Disc(cr, 22.6, y - 0.4, 1.0, p["metal"]);
+        Rivet(cr, p, 23, y);
     }
 }
 
@@ -360,8 +358,7 @@ void Corner(cairo_t* cr, const Palette& p) {
     cairo_new_path(cr);
     cairo_rectangle(cr, 3.5, 3.5, 11, 11);
     FillPath(cr, p["button_light"], p["outline"], 1);
-    Disc(cr, 9, 9, 2, p["outline"]);
-    Disc(cr, 8.6, 8.6, 1.2, p["metal"]);
+    Rivet(cr, p, 9, 9, 2, 1.2);
 }
 
 void ButtonBoard(cairo_t* cr, const Palette& p) {

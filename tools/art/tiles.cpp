@@ -158,14 +158,8 @@ void DrawFallingExplosive(cairo_t* cr, const Palette& p, int variant) {
     cairo_curve_to(cr, 2, 13, 2, 31, 16, 31);
     cairo_curve_to(cr, 30, 31, 30, 13, 20, 9);
     cairo_close_path(cr);
-    cairo_pattern_t* g = cairo_pattern_create_radial(12, 16, 2, 16, 21, 15);
-    const Rgba l = p["barrel_light"], m = p["barrel_red"], d = p["barrel_dark"];
-    cairo_pattern_add_color_stop_rgb(g, 0, l.r, l.g, l.b);
-    cairo_pattern_add_color_stop_rgb(g, 0.5, m.r, m.g, m.b);
-    cairo_pattern_add_color_stop_rgb(g, 1, d.r, d.g, d.b);
-    cairo_set_source(cr, g);
+    SetRadialShade(cr, 12, 16, 2, 16, 21, 15, p["barrel_light"], p["barrel_red"], p["barrel_dark"], 0.5);
     cairo_fill_preserve(cr);
-    cairo_pattern_destroy(g);
     SetColour(cr, p["outline"]);
     cairo_set_line_width(cr, 1);
     cairo_stroke(cr);
@@ -282,13 +276,8 @@ void DrawSteelCrate(cairo_t* cr, const Palette& p, int variant) {
 void DrawExit(cairo_t* cr, const Palette& p) {
     Sky(cr, p);
     // Warm light spills from the doorway onto the ground.
-    cairo_pattern_t* glow = cairo_pattern_create_radial(16, 20, 2, 16, 20, 18);
-    const Rgba gl = p["door_light"];
-    cairo_pattern_add_color_stop_rgba(glow, 0, gl.r, gl.g, gl.b, 0.45);
-    cairo_pattern_add_color_stop_rgba(glow, 1, gl.r, gl.g, gl.b, 0.0);
-    cairo_set_source(cr, glow);
+    SetRadialFade(cr, 16, 20, 2, 18, p["door_light"], 0.45);
     cairo_paint(cr);
-    cairo_pattern_destroy(glow);
     // The doorway with an arched top.
     cairo_new_path(cr);
     cairo_move_to(cr, 9, 32);
@@ -407,14 +396,8 @@ void DrawBoulder(cairo_t* cr, const Palette& p) {
     // The only round solid.
     cairo_new_path(cr);
     cairo_arc(cr, 16, 16.5, 14.5, 0, 2 * M_PI);
-    cairo_pattern_t* g = cairo_pattern_create_radial(11, 11, 1, 16, 16.5, 15);
-    const Rgba l = p["boulder_light"], m = p["boulder"], d = p["boulder_dark"];
-    cairo_pattern_add_color_stop_rgb(g, 0, l.r, l.g, l.b);
-    cairo_pattern_add_color_stop_rgb(g, 0.45, m.r, m.g, m.b);
-    cairo_pattern_add_color_stop_rgb(g, 1, d.r, d.g, d.b);
-    cairo_set_source(cr, g);
+    SetRadialShade(cr, 11, 11, 1, 16, 16.5, 15, p["boulder_light"], p["boulder"], p["boulder_dark"], 0.45);
     cairo_fill_preserve(cr);
-    cairo_pattern_destroy(g);
     SetColour(cr, p["outline"]);
     cairo_set_line_width(cr, 1);
     cairo_stroke(cr);

@@ -144,14 +144,9 @@ void DrawPickupItem(cairo_t* cr, const Palette& p, Pickup kind, double cx, doubl
 void DrawPickup(cairo_t* cr, const Palette& p, Pickup kind) {
     DrawPlatform(cr, p);
     // A soft halo marks the cell's item as something to collect.
-    cairo_pattern_t* halo = cairo_pattern_create_radial(16, 21, 1, 16, 21, 11);
-    const Rgba h = p["door_glow"];
-    cairo_pattern_add_color_stop_rgba(halo, 0, h.r, h.g, h.b, 0.28);
-    cairo_pattern_add_color_stop_rgba(halo, 1, h.r, h.g, h.b, 0.0);
-    cairo_set_source(cr, halo);
+    SetRadialFade(cr, 16, 21, 1, 11, p["door_glow"], 0.28);
     cairo_rectangle(cr, 0, 11, 32, 21);
     cairo_fill(cr);
-    cairo_pattern_destroy(halo);
     DrawPickupItem(cr, p, kind, 16, 21, 1.15);
 }
 
