@@ -4,6 +4,7 @@
 
 #include "engine/graphic.h"
 #include "engine/system.h"
+#include "game/graphics/anim_step.h"
 
 // The play field the animations are visible in.
 constexpr int kFieldWidth = 480;
@@ -32,16 +33,7 @@ int CFrameAnim::GetFrameHeight(int index) const {
 }
 
 void CFrameAnim::Advance() {
-    if (tickCounter < delay) {
-        ++tickCounter;
-        return;
-    }
-    tickCounter = 0;
-    ++frame;
-    const int count = static_cast<int>(frames.size());
-    if (frame >= count) {
-        frame = loop ? 0 : count - 1;
-    }
+    StepAnimFrame(frame, tickCounter, delay, static_cast<int>(frames.size()), loop);
 }
 
 void CFrameAnim::Draw(int x, int y) {

@@ -2,6 +2,7 @@
 // visibility test, so an animation advances whether or not it turns out to be on screen.
 #include "game/graphics/grid_anim.h"
 
+#include "game/graphics/anim_step.h"
 #include "game/graphics/picture_grid.h"
 
 // The play field the animations are visible in.
@@ -31,16 +32,7 @@ int CGridAnim::GetCellHeight() const {
 }
 
 void CGridAnim::Advance() {
-    if (tickCounter < delay) {
-        ++tickCounter;
-        return;
-    }
-    tickCounter = 0;
-    ++frame;
-    const int count = static_cast<int>(cells.size());
-    if (frame >= count) {
-        frame = loop ? 0 : count - 1;
-    }
+    StepAnimFrame(frame, tickCounter, delay, static_cast<int>(cells.size()), loop);
 }
 
 void CGridAnim::Draw(int x, int y) {
