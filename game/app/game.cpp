@@ -5,6 +5,7 @@
 #include "engine/display.h"
 #include "engine/graphic.h"
 #include "engine/input_state.h"
+#include "game/app/globals.h"
 #include "game/effects/effect.h"
 #include "game/ui/interface.h"
 #include "game/world/world.h"
@@ -19,9 +20,6 @@ constexpr int kKeyLeft = 0;
 constexpr int kKeyUp = 1;
 constexpr int kKeyDown = 2;
 constexpr int kKeyRight = 3;
-
-constexpr float kFieldWidth = 480;
-constexpr float kFieldHeight = 415;
 
 } // namespace
 

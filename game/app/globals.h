@@ -6,6 +6,10 @@ class KDisplay;
 class KBitmapFont;
 
 extern KDisplay* g_display;
+
+// The play field, the window's client area: all layout follows it.
+constexpr int kFieldWidth = 480;
+constexpr int kFieldHeight = 415;
 // 42 and 1.3125 from program load until start-up sets 32, 32 and 1.0.
 extern int g_tileWidth;
 extern int g_tileHeight;

@@ -12,8 +12,6 @@
 #include "game/world/world.h"
 
 namespace {
-constexpr int kFieldWidth = 480;
-constexpr int kFieldHeight = 415;
 constexpr int kGlintChance = 500;
 
 // The still picture of each pick-up, axe to block.

@@ -4,11 +4,8 @@
 
 #include "engine/graphic.h"
 #include "engine/system.h"
+#include "game/app/globals.h"
 #include "game/graphics/anim_step.h"
-
-// The play field the animations are visible in.
-constexpr int kFieldWidth = 480;
-constexpr int kFieldHeight = 415;
 
 void CFrameAnim::AddFrame(const std::string& name) {
     boost::shared_ptr<KGraphic> picture(new KGraphic());

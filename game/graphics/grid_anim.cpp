@@ -2,12 +2,9 @@
 // visibility test, so an animation advances whether or not it turns out to be on screen.
 #include "game/graphics/grid_anim.h"
 
+#include "game/app/globals.h"
 #include "game/graphics/anim_step.h"
 #include "game/graphics/picture_grid.h"
-
-// The play field the animations are visible in.
-constexpr int kFieldWidth = 480;
-constexpr int kFieldHeight = 415;
 
 void CGridAnim::SetGrid(CPictureGrid* value) {
     grid = value;

@@ -21,9 +21,6 @@
 
 namespace {
 
-constexpr int kFieldWidth = 480;
-constexpr int kFieldHeight = 415;
-
 // The soldier sheets hold the thirteen animations; these are the cells each must have at least.
 struct SheetNeed {
     CPictureGrid CWorld::*sheet;
