@@ -44,6 +44,8 @@ public:
     static bool HasTextureRectangle() { return TextureRectangle != 0; }
     // Lets tests take the path of a context without rectangle textures on a driver that has them.
     static void SetTextureRectangleForTests(bool available) { TextureRectangle = available ? 1 : 0; }
+    // Tests and tools: the window opens on the offscreen driver, which needs no screen.
+    static void UseOffscreenDriver();
     static void SetTitle(const char* title);
     static bool SetDisplayMode(short width, short height, short depth);
     static void RestoreDisplayMode();

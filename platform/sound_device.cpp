@@ -44,6 +44,10 @@ void ReportNoSound(const char* reason) {
 }
 } // namespace
 
+void SoundDevice::PreferSilentDriver() {
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+}
+
 std::unique_ptr<SoundDevice> SoundDevice::Open() {
     const QuietAlsa quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {

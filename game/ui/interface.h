@@ -30,6 +30,8 @@ public:
     void AddMarker(int id, int x, int y);
     void AddRayTargets(int id, int range, int directions);
     void SelectSoldier(int index);
+    // Lets go of the level: the selected soldier and the markers, before the world goes.
+    void ReleaseLevel();
 
     void AddBullets(int n) { Bullets += n; }
     void AddAxes(int n) { Axes += n; }
