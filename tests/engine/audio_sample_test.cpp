@@ -226,3 +226,25 @@ TEST(AudioNoDevice, LoadsFailPlaysDoNothingAndALaterObjectOpensTheDevice) {
     again.PlaySample();
     EXPECT_TRUE(again.IsPlaying());
 }
+
+// An object made while no output opened may still load once a later object has opened the device:
+// its buffers must keep the device alive after the object that opened it is gone (it used to free
+// the mixer under them, and the buffers' release wrote into freed memory).
+TEST(AudioNoDevice, BuffersOfAnObjectMadeWithoutADeviceKeepTheLaterDeviceAlive) {
+    const char* previous = std::getenv("SDL_AUDIODRIVER");
+    const std::string saved = previous ? previous : "dummy";
+    ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    TempFolder folder;
+    const std::string path =
+        folder.Write("tone.wav", WaveFile(PcmBytes(Sine(22050, 1, 44100, 440, 8000)), 1, 44100));
+    KAudio late;
+    ASSERT_FALSE(KAudio::HasDevice());
+    ::setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+    auto opener = std::make_unique<KAudio>();
+    ASSERT_TRUE(KAudio::HasDevice());
+    ASSERT_TRUE(late.LoadSample(path.c_str(), 80, false, 2));
+    opener.reset();
+    EXPECT_TRUE(KAudio::HasDevice());
+    late.PlaySample();
+    EXPECT_TRUE(late.IsPlaying());
+}
