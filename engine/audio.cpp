@@ -73,14 +73,15 @@ platform::SoundBuffer* KAudio::CreateBuffer(int16_t copy, uint32_t bytes, bool s
     return buffers[copy].get();
 }
 
-void KAudio::ClearBuffer(int16_t copy, uint32_t bytes) {
+void KAudio::ClearBuffer(int16_t copy, uint32_t) {
     if (copy < 0 || copy >= MAX_COPIES || !buffers[copy])
         return;
     platform::SoundBuffer& buffer = *buffers[copy];
     unsigned char* locked = buffer.LockAll();
     if (!locked)
         return;
-    std::fill(locked, locked + std::min(bytes, buffer.GetSize()), 0);
+    // The whole buffer, whatever size was asked for, with the format's silence (128 for 8-bit).
+    std::fill(locked, locked + buffer.GetSize(), platform::SilenceByte(buffer.GetFormat()));
     buffer.Unlock();
 }
 

@@ -137,7 +137,6 @@ TEST_F(AudioSample, BrokenWaveFilesFailToLoad) {
         {"fmt cut by the end of the file", Chunk("RIFF", "WAVE") + "fmt " + std::string("\x10\0\0\0\1\0", 6)},
         {"data tag without its size", Chunk("RIFF", "WAVE" + fmt) + "data\x10"},
         {"no channels", Chunk("RIFF", "WAVE" + Chunk("fmt ", FormatBody(0, 44100, 16)) + Chunk("data", pcm))},
-        {"8 bits", Chunk("RIFF", "WAVE" + Chunk("fmt ", FormatBody(1, 44100, 8)) + Chunk("data", pcm))},
         {"24 bits", Chunk("RIFF", "WAVE" + Chunk("fmt ", FormatBody(1, 44100, 24)) + Chunk("data", pcm))},
         {"rate 0", Chunk("RIFF", "WAVE" + Chunk("fmt ", FormatBody(1, 0, 16)) + Chunk("data", pcm))},
         {"empty file", ""},
@@ -155,6 +154,18 @@ TEST_F(AudioSample, BrokenWaveFilesFailToLoad) {
     ASSERT_TRUE(audio.LoadSample(Tone("good.wav").c_str(), 80, false, 1));
     EXPECT_FALSE(audio.LoadSample(folder.File("missing.wav").c_str(), 80, false, 1));
     EXPECT_EQ(audio.GetBuffer(0), nullptr);
+}
+
+TEST_F(AudioSample, EightBitWaveFilesLoadAndPlay) {
+    const std::string pcm(2205, '\x80');
+    const std::string path = folder.Write("eight.wav", WaveFile(pcm, 1, 22050, 8));
+    KAudio audio;
+    ASSERT_TRUE(audio.LoadSample(path.c_str(), 80, false, 1));
+    ASSERT_NE(audio.GetBuffer(0), nullptr);
+    EXPECT_EQ(audio.GetBuffer(0)->GetFormat().bitsPerSample, 8);
+    EXPECT_EQ(audio.GetBuffer(0)->GetSize(), pcm.size());
+    audio.PlaySample();
+    EXPECT_TRUE(audio.IsPlaying());
 }
 
 TEST_F(AudioSample, OggSamplesDecodeWhole) {
