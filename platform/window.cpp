@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace platform {
@@ -49,8 +50,12 @@ Window* Window::Open(const char* title, int width, int height, bool fullScreen, 
     }
     if (!ScreenFound()) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        std::fprintf(stderr, "No display: the game needs a screen to open its window on (DISPLAY or "
-                             "WAYLAND_DISPLAY is not set).\n");
+        const char* display = std::getenv("DISPLAY");
+        if (display && *display)
+            std::fprintf(stderr, "No display: the screen DISPLAY=%s names did not answer.\n", display);
+        else
+            std::fprintf(stderr, "No display: the game needs a screen to open its window on (DISPLAY is "
+                                 "not set).\n");
         return nullptr;
     }
     const Uint32 flags = fullScreen ? SDL_WINDOW_FULLSCREEN : 0;
