@@ -33,7 +33,8 @@ inline void DestroyTestWorld() {
 }
 
 // A level text of the given rows ("." empty, "#" hard ground, "E" exit, "S" soldier, "*" selected
-// soldier, "L" loose block, "^" spikes, "P" platform, "O" boulder, "a" axe pick-up), rows of one length.
+// soldier, "L" loose block, "^" spikes, "P" platform, "O" boulder, "a" axe pick-up, "=" soft ground,
+// "C" chain explosive, "X" explosive, "F" falling explosive, "B" large explosive), rows of one length.
 inline std::string LevelOf(std::initializer_list<const char*> rows) {
     std::string map;
     int columns = 0;
@@ -50,6 +51,11 @@ inline std::string LevelOf(std::initializer_list<const char*> rows) {
                                 : c == 'P' ? "2501"
                                 : c == 'O' ? "9"
                                 : c == 'a' ? "2502"
+                                : c == '=' ? "2"
+                                : c == 'C' ? "3"
+                                : c == 'X' ? "4"
+                                : c == 'F' ? "7"
+                                : c == 'B' ? "8"
                                            : "0";
             map += (map.empty() ? "" : ",") + std::string(value);
         }
