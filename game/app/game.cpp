@@ -33,12 +33,15 @@ void CGame::Run() {
 bool CGame::ClampToLevel(int& x, int& y) {
     const int columns = g_world ? g_world->Columns : 0;
     const int rows = g_world ? g_world->Rows : 0;
-    if (columns <= 14 && rows <= 11) {
+    if (FitsTheField(columns, rows)) {
         return false;
     }
-    // The lower bound wins on a level narrower or lower than the field.
-    x = std::max(std::min(x, columns * g_tileWidth - 464), -16);
-    y = std::max(std::min(y, rows * g_tileHeight - 415 + g_tileHeight + g_tileHeight / 2), -16);
+    // The view may reach 16 pixels past the level's left, top and right edges, and one and a half
+    // tiles past its bottom (the button bar). The lower bound wins on a level narrower or lower
+    // than the field.
+    constexpr int margin = 16;
+    x = std::max(std::min(x, columns * g_tileWidth + margin - kFieldWidth), -margin);
+    y = std::max(std::min(y, rows * g_tileHeight - kFieldHeight + g_tileHeight + g_tileHeight / 2), -margin);
     return true;
 }
 
