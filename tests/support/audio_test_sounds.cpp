@@ -1,5 +1,5 @@
 // Test sounds: sines, WAVE files written byte by byte, Ogg Vorbis through libvorbisenc.
-#include "tests/engine/audio_test_sounds.h"
+#include "tests/support/audio_test_sounds.h"
 
 #include <chrono>
 #include <cmath>
