@@ -6,6 +6,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "engine/graphic.h"
 #include "engine/system.h"
@@ -35,11 +36,10 @@ inline void DestroyTestWorld() {
 // A level text of the given rows ("." empty, "#" hard ground, "E" exit, "S" soldier, "*" selected
 // soldier, "L" loose block, "^" spikes, "P" platform, "O" boulder, "a" axe pick-up, "=" soft ground,
 // "C" chain explosive, "X" explosive, "F" falling explosive, "B" large explosive), rows of one length.
-inline std::string LevelOf(std::initializer_list<const char*> rows) {
+inline std::string LevelOf(const std::vector<std::string>& rows) {
     std::string map;
     int columns = 0;
-    for (const char* row : rows) {
-        const std::string text = row;
+    for (const std::string& text : rows) {
         columns = static_cast<int>(text.size());
         for (char c : text) {
             const char* value = c == '#'   ? "1"
@@ -62,6 +62,10 @@ inline std::string LevelOf(std::initializer_list<const char*> rows) {
     }
     return "width=" + std::to_string(columns) + "&height=" + std::to_string(rows.size()) + "&map=" + map +
            "&axes=0&bullets=0&rockets=0&blocks=0&pushes=0&kamikazes=0&info=x";
+}
+
+inline std::string LevelOf(std::initializer_list<const char*> rows) {
+    return LevelOf(std::vector<std::string>(rows.begin(), rows.end()));
 }
 
 class WorldTest : public ::testing::Test {
