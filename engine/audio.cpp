@@ -32,6 +32,10 @@ KAudio::~KAudio() {
         device.reset();
 }
 
+void KAudio::UseSilentDriver() {
+    platform::SoundDevice::PreferSilentDriver();
+}
+
 void KAudio::InitDevice() {
     BuildDecibelTables();
     device = platform::SoundDevice::Open();

@@ -43,6 +43,10 @@ KDisplay::~KDisplay() {
     QuitRequested = 1;
 }
 
+void KDisplay::UseOffscreenDriver() {
+    platform::Window::PreferOffscreenDriver();
+}
+
 bool KDisplay::CreateGameWindow(short width, short height, short depth, bool windowed, const char* title) {
     ScreenWidth = width;
     ScreenHeight = height;

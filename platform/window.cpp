@@ -24,6 +24,10 @@ void SetContextAttributes(int colorBits, bool accelerated) {
 }
 } // namespace
 
+void Window::PreferOffscreenDriver() {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+}
+
 Window* Window::Open(const char* title, int width, int height, bool fullScreen, int colorBits) {
     // Closing the window ends the game through its close message, never behind its back.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");

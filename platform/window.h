@@ -10,6 +10,9 @@ public:
     // screen in the chosen display mode). colorBits 255 takes as many colour bits as offered.
     // Null when no window can be made.
     static Window* Open(const char* title, int width, int height, bool fullScreen, int colorBits);
+    // Tests and tools: windows open on SDL's offscreen driver (no screen needed), unless the
+    // environment's SDL_VIDEODRIVER names another.
+    static void PreferOffscreenDriver();
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;

@@ -37,17 +37,19 @@ TEST_F(MainLoopTest, ACloseRequestEndsTheLoopAfterItsTurn) {
     close.type = SDL_WINDOWEVENT;
     close.window.windowID = KDisplay::GetWindow()->GetId();
     close.window.event = SDL_WINDOWEVENT_CLOSE;
-    SDL_Event move = {};
-    move.type = SDL_MOUSEMOTION;
-    move.motion.windowID = close.window.windowID;
+    // Key releases, not moves: moves in a row would merge into one.
+    SDL_Event key = {};
+    key.type = SDL_KEYUP;
+    key.key.windowID = close.window.windowID;
+    key.key.keysym.scancode = SDL_SCANCODE_F6;
     Push(close); // the turn's own pump
-    Push(move);  // the update's pump
-    Push(move);  // the present's pump
-    Push(move);  // would belong to a next turn
+    Push(key);   // the update's pump
+    Push(key);   // the present's pump
+    Push(key);   // would belong to a next turn
     const std::uint32_t before = KDisplay::GetLastPresentTime();
     g_game.Run();
     KDisplay::SetMessageCallback(nullptr);
-    EXPECT_EQ(seen, (std::vector<unsigned int>{WM_CLOSE, WM_MOUSEMOVE, WM_MOUSEMOVE}));
+    EXPECT_EQ(seen, (std::vector<unsigned int>{WM_CLOSE, WM_KEYUP, WM_KEYUP}));
     EXPECT_NE(KDisplay::GetLastPresentTime(), before);
     SDL_PumpEvents();
     EXPECT_EQ(SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT), 1);
