@@ -75,8 +75,9 @@ void ShutDown() {
 
 int WinMain() {
     KSystem::Init();
+    // A game that could not open its window failed, and says so in its exit status.
     if (!OpenDisplay())
-        return 0;
+        return 1;
     g_world = new CWorld;
     SetUpEngine();
     LoadInterface();

@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <string>
 #include <vector>
 
 #include "engine/display.h"
@@ -73,12 +74,32 @@ TEST(EntryFunction, RunsFromStartUpToShutDownAndReturnsZero) {
     EXPECT_TRUE(KInputState::IsPointerShown());
 }
 
-TEST(EntryFunction, AWindowThatCannotOpenEndsTheProgramWithZero) {
-    // The dummy video driver has no OpenGL.
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    EXPECT_EQ(WinMain(), 0);
-    EXPECT_EQ(g_display, nullptr);
-    // Nothing after the window ran.
-    EXPECT_EQ(g_tileWidth, 42);
-    EXPECT_FLOAT_EQ(g_scale, 1.3125f);
+TEST(EntryFunction, AWindowThatCannotOpenEndsTheProgramWithAFailure) {
+    struct Case {
+        const char* what;
+        const char* driver; // null: none asked for, and no screen to find
+    };
+    const Case cases[] = {
+        {"a driver without OpenGL", "dummy"},
+        {"no screen at all", nullptr},
+    };
+    for (const Case& c : cases) {
+        if (c.driver) {
+            setenv("SDL_VIDEODRIVER", c.driver, 1);
+        } else {
+            unsetenv("SDL_VIDEODRIVER");
+            unsetenv("DISPLAY");
+            unsetenv("WAYLAND_DISPLAY");
+        }
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(WinMain(), 1) << c.what;
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(g_display, nullptr) << c.what;
+        // Nothing after the window ran.
+        EXPECT_EQ(g_tileWidth, 42) << c.what;
+        EXPECT_FLOAT_EQ(g_scale, 1.3125f) << c.what;
+        if (!c.driver) {
+            EXPECT_NE(said.find("No display"), std::string::npos) << said;
+        }
+    }
 }

@@ -5,6 +5,7 @@
 
 #include "game/effects/explosion.h"
 #include "game/effects/rocket.h"
+#include "game/world/sound_slots.h"
 #include "tests/game/effects/effects_fixture.h"
 
 namespace {
@@ -86,6 +87,19 @@ TEST_F(Rockets, ARocketThatCannotFlyExplodesWhereItIsOnItsFirstUpdate) {
         Tick(21 + 40);
         EXPECT_TRUE(world->Effects.empty());
     }
+}
+
+TEST_F(Rockets, TheFirstHitStopsTheFlightSoundAndARocketStillFlyingStartsItAgain) {
+    ASSERT_TRUE(Load({"S#...", "S....", "#####"}));
+    EXPECT_FALSE(IsSoundPlaying(SND_ROCKET));
+    Launch(1, 0, DIR_RIGHT); // flies on
+    Launch(0, 0, DIR_RIGHT); // hits on its fifth update, after the other one's
+    Tick(4);
+    EXPECT_TRUE(IsSoundPlaying(SND_ROCKET));
+    Tick(1);
+    EXPECT_FALSE(IsSoundPlaying(SND_ROCKET));
+    Tick(1);
+    EXPECT_TRUE(IsSoundPlaying(SND_ROCKET));
 }
 
 TEST_F(Rockets, ARestartDuringTheFlightDestroysTheRocketAndNoExplosionFollows) {
