@@ -22,7 +22,8 @@ KAudio::KAudio() {
 }
 
 // Only a counted object gives its count back: an object made while no device would open must not
-// close the device under the objects that opened it later.
+// close the device under the objects that opened it later. Such an object is counted once it
+// makes a buffer on a device opened since (CreateBuffer), so the device outlives its buffers.
 KAudio::~KAudio() {
     if (counted)
         instanceCount--;
@@ -30,6 +31,10 @@ KAudio::~KAudio() {
     ReleaseBuffers();
     if (counted && instanceCount <= 0)
         device.reset();
+}
+
+void KAudio::UseSilentDriver() {
+    platform::SoundDevice::PreferSilentDriver();
 }
 
 void KAudio::InitDevice() {
@@ -47,6 +52,10 @@ const platform::SoundBuffer* KAudio::GetBuffer(int copy) const {
 platform::SoundBuffer* KAudio::CreateBuffer(int16_t copy, uint32_t bytes, bool streaming) {
     if (!device || !sampleData.format || copy < 0 || copy >= MAX_COPIES)
         return nullptr;
+    if (!counted) {
+        counted = true;
+        instanceCount++;
+    }
     platform::SoundBufferDesc desc;
     desc.flags = platform::SOUND_BUFFER_GLOBAL_FOCUS | platform::SOUND_BUFFER_CTRL_VOLUME |
                  platform::SOUND_BUFFER_CTRL_PAN | platform::SOUND_BUFFER_CTRL_FREQUENCY |
@@ -64,14 +73,15 @@ platform::SoundBuffer* KAudio::CreateBuffer(int16_t copy, uint32_t bytes, bool s
     return buffers[copy].get();
 }
 
-void KAudio::ClearBuffer(int16_t copy, uint32_t bytes) {
+void KAudio::ClearBuffer(int16_t copy, uint32_t) {
     if (copy < 0 || copy >= MAX_COPIES || !buffers[copy])
         return;
     platform::SoundBuffer& buffer = *buffers[copy];
     unsigned char* locked = buffer.LockAll();
     if (!locked)
         return;
-    std::fill(locked, locked + std::min(bytes, buffer.GetSize()), 0);
+    // The whole buffer, whatever size was asked for, with the format's silence (128 for 8-bit).
+    std::fill(locked, locked + buffer.GetSize(), platform::SilenceByte(buffer.GetFormat()));
     buffer.Unlock();
 }
 

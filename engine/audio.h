@@ -37,6 +37,8 @@ public:
     void SetVolume(int32_t volume);
     void SetPan(int32_t pan);
     static void SetMasterVolumes(int32_t music, int32_t samples);
+    // Tests and tools: the device opens on the silent driver, which needs no sound card.
+    static void UseSilentDriver();
 
     // Music streams.
     bool LoadStream(const char* path);

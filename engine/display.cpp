@@ -43,6 +43,10 @@ KDisplay::~KDisplay() {
     QuitRequested = 1;
 }
 
+void KDisplay::UseOffscreenDriver() {
+    platform::Window::PreferOffscreenDriver();
+}
+
 bool KDisplay::CreateGameWindow(short width, short height, short depth, bool windowed, const char* title) {
     ScreenWidth = width;
     ScreenHeight = height;
@@ -54,11 +58,14 @@ bool KDisplay::CreateGameWindow(short width, short height, short depth, bool win
             SetDisplayMode(-1, -1, depth);
     } else {
         FullScreen = 1;
-        SetDisplayMode(width, height, depth);
     }
     window = platform::Window::Open(title, width, height, !windowed, depth & 0xFF);
     if (!window)
         return false;
+    // A full-screen mode belongs to a window here, so it is asked for once the window exists (75 Hz
+    // first, then any rate); its result is not looked at.
+    if (FullScreen)
+        SetDisplayMode(width, height, depth);
     window->SetTitle(title);
     KInputState::Init(window);
     // Nothing after a failed context needs the steps below, and they would draw without one.

@@ -6,10 +6,31 @@
 #include <cstdint>
 
 #include "platform/messages.h"
+#include "platform/virtual_keys.h"
+
+// What the game's window-message hook receives, in the engine's names, so that game code never
+// names the platform: the window, the message number (WM_...), its two parameters (a virtual key
+// VK_... or MK_LBUTTON in wParam, a client point in lParam) and that point.
+using KWindow = platform::Window;
+using KMessage = unsigned int;
+using KWParam = platform::WParam;
+using KLParam = platform::LParam;
+struct KPoint {
+    int x = 0;
+    int y = 0;
+};
+// The point a mouse message carries: x the low 16 bits of lParam, y the high 16 bits, unsigned.
+constexpr KPoint KPointOf(KLParam lParam) {
+    return KPoint{static_cast<int>(platform::PointParamX(lParam)),
+                  static_cast<int>(platform::PointParamY(lParam))};
+}
+// The lParam of a mouse message at a client point (for tools and tests that send messages).
+constexpr KLParam KPointParam(int x, int y) {
+    return platform::MakePointParam(x, y);
+}
 
 // The game's window-message hook; its result is ignored.
-using KMessageCallback = int (*)(platform::Window* window, unsigned int message, platform::WParam wParam,
-                                 platform::LParam lParam);
+using KMessageCallback = int (*)(KWindow* window, KMessage message, KWParam wParam, KLParam lParam);
 
 class KDisplay {
 public:
@@ -23,6 +44,8 @@ public:
     static bool HasTextureRectangle() { return TextureRectangle != 0; }
     // Lets tests take the path of a context without rectangle textures on a driver that has them.
     static void SetTextureRectangleForTests(bool available) { TextureRectangle = available ? 1 : 0; }
+    // Tests and tools: the window opens on the offscreen driver, which needs no screen.
+    static void UseOffscreenDriver();
     static void SetTitle(const char* title);
     static bool SetDisplayMode(short width, short height, short depth);
     static void RestoreDisplayMode();
@@ -35,8 +58,7 @@ public:
     static bool IsQuitRequested() { return QuitRequested != 0; }
     static void RequestQuit();
     static bool IsForeground();
-    static platform::LResult WindowProc(platform::Window* window, unsigned int message,
-                                        platform::WParam wParam, platform::LParam lParam);
+    static platform::LResult WindowProc(KWindow* window, KMessage message, KWParam wParam, KLParam lParam);
 
     // The pacing rule, apart from the clock so that it can be driven with any clock value:
     // whether a present that began at t0 must wait, and whether the wait is over at now.
@@ -48,7 +70,7 @@ public:
 
     static int GetFramePeriod() { return FramePeriod; }
     static std::uint32_t GetLastPresentTime() { return LastPresentTime; }
-    static platform::Window* GetWindow() { return window; }
+    static KWindow* GetWindow() { return window; }
 
     // Client size and depth of the window (read where cells off the screen are skipped).
     static short ScreenWidth;

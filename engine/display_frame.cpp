@@ -89,8 +89,7 @@ bool KDisplay::IsForeground() {
     return window && window->IsInFront();
 }
 
-platform::LResult KDisplay::WindowProc(platform::Window* target, unsigned int message,
-                                       platform::WParam wParam, platform::LParam lParam) {
+platform::LResult KDisplay::WindowProc(KWindow* target, KMessage message, KWParam wParam, KLParam lParam) {
     if (messageCallback)
         messageCallback(target, message, wParam, lParam);
     switch (message) {

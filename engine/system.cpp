@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "engine/display.h"
 #include "platform/clock.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
@@ -59,11 +60,14 @@ const char* KSystem::MakePath(const char* name) {
         Init();
     if (!name)
         name = "";
-    if (*name == '\\' || *name == ':' || *name == '/')
+    // An absolute path stands for itself, as a drive letter does; a name's leading backslash or
+    // colon is dropped and every other name is relative to the program.
+    const bool absolute = *name == '/';
+    if (*name == '\\' || *name == ':')
         ++name;
-    // A drive letter stands for a path of its own; every other name is relative to the program.
-    const std::string full =
-        name[0] != 0 && name[1] == ':' ? std::string(name) : std::string(programFolder) + "/" + name;
+    const std::string full = absolute || (name[0] != 0 && name[1] == ':')
+                                 ? std::string(name)
+                                 : std::string(programFolder) + "/" + name;
     const size_t length = std::min(full.size(), static_cast<size_t>(kPathLimit));
     std::memcpy(pathBuffer, full.data(), length);
     pathBuffer[length] = 0;
@@ -83,7 +87,8 @@ const char* KSystem::GetDocumentsFolder() {
 }
 
 void KSystem::ShowMessage(const char* caption, const char* text) {
-    platform::ShowMessageBox(caption, text);
+    // Owned by the game window while there is one, so it stays in front of it.
+    platform::ShowMessageBox(caption, text, KDisplay::GetWindow());
 }
 
 void KSystem::OpenDocument(const char* file, bool /*maximised: the opener chooses its window*/) {

@@ -2,6 +2,9 @@
 #include "platform/message_box.h"
 
 #include <SDL.h>
+
+#include "platform/window.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -15,11 +18,12 @@ bool ScreenCanShowBoxes() {
 }
 } // namespace
 
-void ShowMessageBox(const char* caption, const char* text) {
+void ShowMessageBox(const char* caption, const char* text, Window* parent) {
     caption = caption ? caption : "";
     text = text ? text : "";
     std::fprintf(stderr, "%s: %s\n", caption, text);
     if (ScreenCanShowBoxes())
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, caption, text, nullptr);
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, caption, text,
+                                 parent ? SDL_GetWindowFromID(parent->GetId()) : nullptr);
 }
 } // namespace platform

@@ -2,7 +2,10 @@
 #pragma once
 
 namespace platform {
-// Shows the box and returns when it is closed. The text also goes to the standard error stream,
-// and where no screen can show a box (the offscreen and dummy video drivers) it returns at once.
-void ShowMessageBox(const char* caption, const char* text);
+class Window;
+
+// Shows the box over its parent window (none: on its own) and returns when it is closed. The text
+// also goes to the standard error stream, and where no screen can show a box (the offscreen and
+// dummy video drivers) it returns at once.
+void ShowMessageBox(const char* caption, const char* text, Window* parent);
 } // namespace platform

@@ -98,18 +98,32 @@ void Translate(const SDL_Event& event, Message& out) {
         break;
     }
 }
+
+// True when the next queued event is a mouse move too.
+bool MoveQueuedNext() {
+    SDL_Event next;
+    return SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1 &&
+           next.type == SDL_MOUSEMOTION;
+}
 } // namespace
 
 bool PeekMessage(Message& out) {
-    SDL_Event event;
     if (SDL_WasInit(SDL_INIT_EVENTS) == 0)
         return false;
     // Not SDL_PollEvent: it ends a "poll cycle" with an empty result even while events wait.
     SDL_PumpEvents();
-    if (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) != 1)
-        return false;
-    Translate(event, out);
-    return true;
+    SDL_Event event;
+    while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) {
+        // SDL queues every move; the game wants only where the pointer is now. A move followed by
+        // another is dropped, so a fast mouse cannot build a backlog in front of clicks and keys,
+        // which keep their order.
+        if (event.type == SDL_MOUSEMOTION && MoveQueuedNext())
+            continue;
+        Translate(event, out);
+        if (out.message != 0)
+            return true;
+    }
+    return false;
 }
 
 bool WaitMessage(Message& out) {

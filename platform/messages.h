@@ -18,10 +18,12 @@ struct Message {
     LParam lParam = 0;
 };
 
-// Takes at most one pending event without waiting; false when none was pending. Events that stand
-// for no message are consumed and give a message number 0.
+// Takes at most one pending message without waiting; false when none was pending. Events that stand
+// for no message are consumed on the way without using up the call, and a mouse move with another
+// move queued right behind it is dropped for the newer one.
 bool PeekMessage(Message& out);
-// Waits for the next event; false only when waiting failed.
+// Waits for the next event; false only when waiting failed. An event that stands for no message
+// gives a message number 0.
 bool WaitMessage(Message& out);
 // Posts the quit message (WM_QUIT with the exit code in wParam).
 void PostQuitMessage(int exitCode);

@@ -12,9 +12,9 @@ Mixer::~Mixer() = default;
 
 std::unique_ptr<SoundBuffer> Mixer::CreateBuffer(const SoundBufferDesc& desc) {
     const WaveFormat& f = desc.format;
-    if (f.formatTag != WAVE_FORMAT_PCM || f.bitsPerSample != 16 || f.channels < 1 || f.channels > 2 ||
-        f.samplesPerSec < SOUND_FREQUENCY_MIN || f.samplesPerSec > SOUND_FREQUENCY_MAX ||
-        f.blockAlign != f.channels * 2 || desc.bytes < f.blockAlign)
+    if (f.formatTag != WAVE_FORMAT_PCM || (f.bitsPerSample != 8 && f.bitsPerSample != 16) || f.channels < 1 ||
+        f.channels > 2 || f.samplesPerSec < SOUND_FREQUENCY_MIN || f.samplesPerSec > SOUND_FREQUENCY_MAX ||
+        f.blockAlign != f.channels * f.bitsPerSample / 8 || desc.bytes < f.blockAlign)
         return nullptr;
     std::unique_ptr<SoundBuffer> buffer(new SoundBuffer(*this, desc));
     std::lock_guard<std::mutex> hold(mutex);

@@ -18,8 +18,8 @@ public:
     Mixer(const Mixer&) = delete;
     Mixer& operator=(const Mixer&) = delete;
 
-    // Null for a format the mixer cannot play (not 16-bit PCM, not 1 or 2 channels, a rate out of
-    // range) or a size that holds no whole frame.
+    // Null for a format the mixer cannot play (not 8-bit unsigned or 16-bit signed PCM, not 1 or 2
+    // channels, a rate out of range) or a size that holds no whole frame.
     std::unique_ptr<SoundBuffer> CreateBuffer(const SoundBufferDesc& desc);
 
     // Writes frames of interleaved stereo and moves every playing buffer on by as much.

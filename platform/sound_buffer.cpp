@@ -23,8 +23,8 @@ float DecibelGain(int32_t hundredths) {
 
 SoundBuffer::SoundBuffer(Mixer& owner, const SoundBufferDesc& desc)
     : mixer(owner), flags(desc.flags), format(desc.format), size(desc.bytes),
-      frames(desc.bytes / desc.format.blockAlign), data(desc.bytes, 0), frequency(desc.format.samplesPerSec) {
-}
+      frames(desc.bytes / desc.format.blockAlign), data(desc.bytes, SilenceByte(desc.format)),
+      frequency(desc.format.samplesPerSec) {}
 
 SoundBuffer::~SoundBuffer() {
     std::lock_guard<std::mutex> hold(mixer.mutex);
@@ -148,12 +148,17 @@ void SoundBuffer::UpdateGains() {
     rightGain = gain * DecibelGain(std::min(0, pan));
 }
 
+float SoundBuffer::SampleAt(uint32_t i) const {
+    if (format.bitsPerSample == 8)
+        return (float(data[i]) - 128.0f) * 256.0f;
+    return reinterpret_cast<const int16_t*>(data.data())[i];
+}
+
 void SoundBuffer::MixInto(float* mix, uint32_t count) {
     const uint64_t step = (uint64_t(frequency) << 32) / mixer.outputRate;
     const uint64_t end = uint64_t(frames) << 32;
     const uint64_t startFrame = position >> 32;
     const bool stereo = format.channels == 2;
-    const int16_t* samples = reinterpret_cast<const int16_t*>(data.data());
     uint64_t advanced = 0;
     for (uint32_t i = 0; i < count; ++i) {
         const uint32_t index = static_cast<uint32_t>(position >> 32);
@@ -163,10 +168,10 @@ void SoundBuffer::MixInto(float* mix, uint32_t count) {
             next = looping ? 0 : index;
         float left, right;
         if (stereo) {
-            left = samples[2 * index] + fraction * (samples[2 * next] - samples[2 * index]);
-            right = samples[2 * index + 1] + fraction * (samples[2 * next + 1] - samples[2 * index + 1]);
+            left = SampleAt(2 * index) + fraction * (SampleAt(2 * next) - SampleAt(2 * index));
+            right = SampleAt(2 * index + 1) + fraction * (SampleAt(2 * next + 1) - SampleAt(2 * index + 1));
         } else {
-            left = right = samples[index] + fraction * (samples[next] - samples[index]);
+            left = right = SampleAt(index) + fraction * (SampleAt(next) - SampleAt(index));
         }
         mix[2 * i] += left * leftGain;
         mix[2 * i + 1] += right * rightGain;

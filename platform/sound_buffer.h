@@ -38,6 +38,11 @@ inline WaveFormat Pcm16Format(uint16_t channels, uint32_t rate) {
     return f;
 }
 
+// The byte that fills a silent buffer: 8-bit PCM is unsigned, centred on 128.
+inline unsigned char SilenceByte(const WaveFormat& f) {
+    return f.bitsPerSample == 8 ? 0x80 : 0;
+}
+
 // Creation flags.
 constexpr uint32_t SOUND_BUFFER_LOC_SOFTWARE = 0x8;
 constexpr uint32_t SOUND_BUFFER_CTRL_FREQUENCY = 0x20;
@@ -111,6 +116,8 @@ private:
     SoundBuffer(Mixer& owner, const SoundBufferDesc& desc);
     void UpdateGains();
     void MixInto(float* mix, uint32_t frames);
+    // Sample i of the data (frame x channels + channel) on the 16-bit scale.
+    float SampleAt(uint32_t i) const;
     void SignalCrossed(uint64_t startFrame, uint64_t advanced);
 
     Mixer& mixer;

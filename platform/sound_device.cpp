@@ -4,11 +4,59 @@
 
 #include <SDL.h>
 
+#include <dlfcn.h>
+
+#include <atomic>
+#include <cstdio>
+
 namespace platform {
+namespace {
+// ALSA's library writes every failed attempt to stderr itself (eight lines a try, and each sound
+// object tries again while no device is open). Its messages are held back while we open; our own
+// one line says what the player needs to know.
+using AlsaErrorHandler = void (*)(const char* file, int line, const char* function, int err, const char* fmt,
+                                  ...);
+using AlsaSetErrorHandler = int (*)(AlsaErrorHandler handler);
+
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+void SetAlsaErrorHandler(AlsaErrorHandler handler) {
+    // Kept loaded for good, so that SDL's loading and unloading of it cannot reset the handler.
+    static void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
+    static AlsaSetErrorHandler set =
+        alsa ? reinterpret_cast<AlsaSetErrorHandler>(dlsym(alsa, "snd_lib_error_set_handler")) : nullptr;
+    if (set)
+        set(handler);
+}
+
+class QuietAlsa {
+public:
+    QuietAlsa() { SetAlsaErrorHandler(IgnoreAlsaError); }
+    ~QuietAlsa() { SetAlsaErrorHandler(nullptr); }
+};
+
+// Once per run, however many sound objects find no device.
+void ReportNoSound(const char* reason) {
+    static std::atomic<bool> reported{false};
+    if (!reported.exchange(true))
+        std::fprintf(stderr, "No sound: the audio output could not be opened (%s). Playing silent.\n",
+                     reason);
+}
+} // namespace
+
+void SoundDevice::PreferSilentDriver() {
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+}
 
 std::unique_ptr<SoundDevice> SoundDevice::Open() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+    const QuietAlsa quiet;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        ReportNoSound(SDL_GetError());
         return nullptr;
+    }
+    // From here the device object owns the subsystem: its destructor quits it, exactly once. A
+    // second quit would take the event subsystem down with it (SDL counts both together), and no
+    // window event would arrive again.
     std::unique_ptr<SoundDevice> device(new SoundDevice());
     SDL_AudioSpec want{};
     want.freq = static_cast<int>(SOUND_OUTPUT_RATE);
@@ -20,7 +68,7 @@ std::unique_ptr<SoundDevice> SoundDevice::Open() {
     SDL_AudioSpec have{};
     device->output = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
     if (device->output == 0) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        ReportNoSound(SDL_GetError());
         return nullptr;
     }
     SDL_PauseAudioDevice(device->output, 0);
@@ -29,7 +77,8 @@ std::unique_ptr<SoundDevice> SoundDevice::Open() {
 
 SoundDevice::~SoundDevice() {
     // Closing waits for a callback in progress, so the mixer is idle before it goes.
-    SDL_CloseAudioDevice(output);
+    if (output != 0)
+        SDL_CloseAudioDevice(output);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 

@@ -15,6 +15,9 @@ class SoundDevice {
 public:
     // Null when no audio output can be opened.
     static std::unique_ptr<SoundDevice> Open();
+    // Tests and tools: the device opens on SDL's silent dummy driver, unless the environment's
+    // SDL_AUDIODRIVER names another.
+    static void PreferSilentDriver();
     ~SoundDevice();
     SoundDevice(const SoundDevice&) = delete;
     SoundDevice& operator=(const SoundDevice&) = delete;

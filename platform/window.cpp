@@ -4,6 +4,10 @@
 
 #include <SDL.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
 namespace platform {
 namespace {
 constexpr const char* kDataName = "qv.window";
@@ -22,13 +26,38 @@ void SetContextAttributes(int colorBits, bool accelerated) {
     if (accelerated)
         SDL_GL_SetAttribute(SDL_GL_ACCELERATED_VISUAL, 1);
 }
+// SDL falls back to its offscreen or dummy driver when no screen answers; a window there would run
+// unseen until killed. Only a program that asks for one by name (tests, tools) gets it.
+bool ScreenFound() {
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if (asked && *asked)
+        return true;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver && std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0;
+}
 } // namespace
+
+void Window::PreferOffscreenDriver() {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+}
 
 Window* Window::Open(const char* title, int width, int height, bool fullScreen, int colorBits) {
     // Closing the window ends the game through its close message, never behind its back.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        std::fprintf(stderr, "No display: %s\n", SDL_GetError());
         return nullptr;
+    }
+    if (!ScreenFound()) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        const char* display = std::getenv("DISPLAY");
+        if (display && *display)
+            std::fprintf(stderr, "No display: the screen DISPLAY=%s names did not answer.\n", display);
+        else
+            std::fprintf(stderr, "No display: the game needs a screen to open its window on (DISPLAY is "
+                                 "not set).\n");
+        return nullptr;
+    }
     const Uint32 flags = fullScreen ? SDL_WINDOW_FULLSCREEN : 0;
     const int position = SDL_WINDOWPOS_CENTERED_DISPLAY(0);
     Window* made = new Window;

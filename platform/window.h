@@ -8,8 +8,12 @@ class Window {
 public:
     // Opens a window with a client area of width x height, centred on the primary screen (or full
     // screen in the chosen display mode). colorBits 255 takes as many colour bits as offered.
-    // Null when no window can be made.
+    // Null when no window can be made; also, with one line on stderr, when there is no screen (SDL
+    // found only its offscreen or dummy driver and none was asked for by name).
     static Window* Open(const char* title, int width, int height, bool fullScreen, int colorBits);
+    // Tests and tools: windows open on SDL's offscreen driver (no screen needed), unless the
+    // environment's SDL_VIDEODRIVER names another.
+    static void PreferOffscreenDriver();
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;

@@ -6,7 +6,6 @@
 #include "engine/graphic.h"
 #include "engine/input_state.h"
 #include "game/app/globals.h"
-#include "game/effects/effect.h"
 #include "game/ui/interface.h"
 #include "game/world/world.h"
 
@@ -94,25 +93,6 @@ void CGame::EaseCamera() {
     EaseAxis(CameraY, TargetY, Easing);
 }
 
-void CGame::UpdateEffects() {
-    if (!g_world) {
-        return;
-    }
-    std::vector<CEffect*>& effects = g_world->Effects;
-    // The count is read anew each time: effects appended by an update run in the same tick.
-    for (size_t i = 0; i < effects.size(); ++i) {
-        effects[i]->Update();
-    }
-    if (effects.empty() ||
-        !std::all_of(effects.begin(), effects.end(), [](CEffect* e) { return e->IsFinished(); })) {
-        return;
-    }
-    for (CEffect* effect : effects) {
-        delete effect;
-    }
-    effects.clear();
-}
-
 void CGame::UpdateLevel() {
     if (KInputState::IsKeyDown(kKeyLeft)) {
         SetCameraTarget(TargetX - g_tileWidth / 4, TargetY);
@@ -127,7 +107,9 @@ void CGame::UpdateLevel() {
         SetCameraTarget(TargetX, TargetY + g_tileHeight / 4);
     }
     EaseCamera();
-    UpdateEffects();
+    if (g_world) {
+        g_world->UpdateEffects();
+    }
     g_interface.UpdateHud();
 }
 

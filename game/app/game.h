@@ -56,7 +56,6 @@ private:
     static bool ClampToLevel(int& x, int& y);
     void EaseCamera();
     void UpdateLevel();
-    void UpdateEffects();
 };
 
 extern CGame g_game;

@@ -17,7 +17,7 @@ namespace {
 // The window, or false when it cannot be opened (the display object is gone again then).
 bool OpenDisplay() {
     g_display = new KDisplay;
-    if (g_display->CreateGameWindow(480, 415, -1, true, "Quorvant"))
+    if (g_display->CreateGameWindow(kFieldWidth, kFieldHeight, -1, true, "Quorvant"))
         return true;
     delete g_display;
     g_display = nullptr;
@@ -64,6 +64,8 @@ void LoadTheRest() {
 
 void ShutDown() {
     KDisplay::SetMessageCallback(nullptr);
+    // The interface's soldier and markers point into the world: they go first.
+    g_interface.ReleaseLevel();
     delete g_world;
     g_world = nullptr;
     delete g_display;
@@ -73,8 +75,9 @@ void ShutDown() {
 
 int WinMain() {
     KSystem::Init();
+    // A game that could not open its window failed, and says so in its exit status.
     if (!OpenDisplay())
-        return 0;
+        return 1;
     g_world = new CWorld;
     SetUpEngine();
     LoadInterface();

@@ -6,7 +6,6 @@
 #include "game/cells/cell.h"
 #include "game/cells/tile_anim.h"
 #include "game/cells/tile_table.h"
-#include "game/effects/effect.h"
 #include "game/soldier/soldier.h"
 #include "game/world/world.h"
 
@@ -139,14 +138,4 @@ void CWorld::PutCellAnimFlags(int row, int col, int id, int flags) {
     cell->SetKind(id);
     cell->SetFlags(flags);
     SetCell(row, col, cell);
-}
-
-void CWorld::AddEffect(CEffect* effect) {
-    Effects.push_back(effect);
-}
-
-void CWorld::ClearEffects() {
-    for (CEffect* effect : Effects)
-        delete effect;
-    Effects.clear();
 }

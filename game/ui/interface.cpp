@@ -17,11 +17,17 @@ int g_blockFlash = 0;
 CInterface::CInterface() {
     // Built during static initialisation, while the tile size still holds its load-time value, so the
     // panel keeps the size it gets here for good.
-    MissionInfoBox.SetWidth(480 - 3 * g_tileWidth);
+    MissionInfoBox.SetWidth(kFieldWidth - 3 * g_tileWidth);
     MissionInfoBox.SetHeight(static_cast<int>(3.5 * g_tileHeight));
 }
 
 CInterface::~CInterface() = default;
+
+void CInterface::ReleaseLevel() {
+    SelectedSoldier.reset();
+    SelectedIndex = -1;
+    Markers.clear();
+}
 
 namespace {
 

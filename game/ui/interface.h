@@ -38,6 +38,13 @@ public:
     void AddMarker(int id, int x, int y);
     void AddRayTargets(int id, int range, int directions);
     void SelectSoldier(int index);
+    // Lets go of the level: the selected soldier and the markers, before the world goes.
+    void ReleaseLevel();
+
+    // Destroys the cell by its kind, for the gun and the pickaxe (game/effects/destruction.cpp): a
+    // chain explosive starts a chain reaction, an explosive an explosion, a large explosive a blast,
+    // anything else leaves debris. Outside the grid nothing happens.
+    void DestroyCell(int row, int col);
 
     void AddBullets(int n) { Bullets += n; }
     void AddAxes(int n) { Axes += n; }

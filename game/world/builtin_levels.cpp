@@ -1,4 +1,5 @@
-// The built-in level texts: the data file is one raw string literal holding one level a line.
+// The built-in level texts: the build compiles levels/maps into one raw string literal holding one
+// level a line.
 #include "game/world/builtin_levels.h"
 
 #include "game/world/split_string.h"

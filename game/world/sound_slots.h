@@ -1,5 +1,5 @@
-// The 21 sound slots and the four music tracks, by number; any part plays a slot through
-// g_world->Sounds[slot].
+// The 21 sound slots and the four music tracks, by number; any part plays a slot through the three
+// functions below.
 #pragma once
 
 enum SoundSlot {
@@ -26,6 +26,12 @@ enum SoundSlot {
     SND_CLICK = 20,
     SOUND_SLOT_COUNT = 21,
 };
+
+// A slot of the world's sounds; each does nothing (or answers false) while the slots are not loaded,
+// as in a world set up without sound.
+void PlaySound(int slot);
+void StopSound(int slot); // every copy
+bool IsSoundPlaying(int slot);
 
 // Music track ids: the title, then three level tracks chosen at random.
 constexpr int MUSIC_TITLE = 0;

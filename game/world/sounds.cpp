@@ -46,7 +46,28 @@ constexpr const char* kTracks[MUSIC_TRACK_COUNT] = {
     "sounds/quorvant_level2.ogg",
     "sounds/quorvant_level3.ogg",
 };
+
+KAudio* SlotSound(int slot) {
+    if (!g_world || slot < 0 || slot >= static_cast<int>(g_world->Sounds.size()))
+        return nullptr;
+    return g_world->Sounds[slot];
+}
 } // namespace
+
+void PlaySound(int slot) {
+    if (KAudio* sound = SlotSound(slot))
+        sound->PlaySample();
+}
+
+void StopSound(int slot) {
+    if (KAudio* sound = SlotSound(slot))
+        sound->Stop();
+}
+
+bool IsSoundPlaying(int slot) {
+    const KAudio* sound = SlotSound(slot);
+    return sound && sound->IsPlaying();
+}
 
 void CWorld::LoadSounds() {
     for (const SlotFile& slot : kSlots) {

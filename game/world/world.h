@@ -41,7 +41,11 @@ public:
     void PutPlatform(int row, int col);
     void PutCellAnim(int row, int col, int id);
     void PutCellAnimFlags(int row, int col, int id, int flags);
+
+    // The effect list (game/effects/effect_list.cpp): AddEffect hands the world an effect to own;
+    // UpdateEffects is the tick's effect pass, which empties the list once every effect has finished.
     void AddEffect(CEffect* effect);
+    void UpdateEffects();
 
     // Pictures and drawing: LoadPictures loads the eight sheets, then builds the table over them.
     bool LoadPictures();
@@ -75,9 +79,14 @@ public:
 
 private:
     void ClearLevel();
+    // Every effect goes, finished or not; during the effect pass, once the pass has ended.
     void ClearEffects();
     void DestroyCells();
     void ClearPictureTable();
+
+    bool effectPassRunning = false;
+    bool effectsReplaced = false;
+    std::vector<CEffect*> retiredEffects;
 };
 
 extern CWorld* g_world;

@@ -137,7 +137,6 @@ TEST_F(AudioSample, BrokenWaveFilesFailToLoad) {
         {"fmt cut by the end of the file", Chunk("RIFF", "WAVE") + "fmt " + std::string("\x10\0\0\0\1\0", 6)},
         {"data tag without its size", Chunk("RIFF", "WAVE" + fmt) + "data\x10"},
         {"no channels", Chunk("RIFF", "WAVE" + Chunk("fmt ", FormatBody(0, 44100, 16)) + Chunk("data", pcm))},
-        {"8 bits", Chunk("RIFF", "WAVE" + Chunk("fmt ", FormatBody(1, 44100, 8)) + Chunk("data", pcm))},
         {"24 bits", Chunk("RIFF", "WAVE" + Chunk("fmt ", FormatBody(1, 44100, 24)) + Chunk("data", pcm))},
         {"rate 0", Chunk("RIFF", "WAVE" + Chunk("fmt ", FormatBody(1, 0, 16)) + Chunk("data", pcm))},
         {"empty file", ""},
@@ -155,6 +154,18 @@ TEST_F(AudioSample, BrokenWaveFilesFailToLoad) {
     ASSERT_TRUE(audio.LoadSample(Tone("good.wav").c_str(), 80, false, 1));
     EXPECT_FALSE(audio.LoadSample(folder.File("missing.wav").c_str(), 80, false, 1));
     EXPECT_EQ(audio.GetBuffer(0), nullptr);
+}
+
+TEST_F(AudioSample, EightBitWaveFilesLoadAndPlay) {
+    const std::string pcm(2205, '\x80');
+    const std::string path = folder.Write("eight.wav", WaveFile(pcm, 1, 22050, 8));
+    KAudio audio;
+    ASSERT_TRUE(audio.LoadSample(path.c_str(), 80, false, 1));
+    ASSERT_NE(audio.GetBuffer(0), nullptr);
+    EXPECT_EQ(audio.GetBuffer(0)->GetFormat().bitsPerSample, 8);
+    EXPECT_EQ(audio.GetBuffer(0)->GetSize(), pcm.size());
+    audio.PlaySample();
+    EXPECT_TRUE(audio.IsPlaying());
 }
 
 TEST_F(AudioSample, OggSamplesDecodeWhole) {
@@ -225,4 +236,26 @@ TEST(AudioNoDevice, LoadsFailPlaysDoNothingAndALaterObjectOpensTheDevice) {
     EXPECT_TRUE(KAudio::HasDevice());
     again.PlaySample();
     EXPECT_TRUE(again.IsPlaying());
+}
+
+// An object made while no output opened may still load once a later object has opened the device:
+// its buffers must keep the device alive after the object that opened it is gone (it used to free
+// the mixer under them, and the buffers' release wrote into freed memory).
+TEST(AudioNoDevice, BuffersOfAnObjectMadeWithoutADeviceKeepTheLaterDeviceAlive) {
+    const char* previous = std::getenv("SDL_AUDIODRIVER");
+    const std::string saved = previous ? previous : "dummy";
+    ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    TempFolder folder;
+    const std::string path =
+        folder.Write("tone.wav", WaveFile(PcmBytes(Sine(22050, 1, 44100, 440, 8000)), 1, 44100));
+    KAudio late;
+    ASSERT_FALSE(KAudio::HasDevice());
+    ::setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+    auto opener = std::make_unique<KAudio>();
+    ASSERT_TRUE(KAudio::HasDevice());
+    ASSERT_TRUE(late.LoadSample(path.c_str(), 80, false, 2));
+    opener.reset();
+    EXPECT_TRUE(KAudio::HasDevice());
+    late.PlaySample();
+    EXPECT_TRUE(late.IsPlaying());
 }

@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <string>
 #include <vector>
 
 #include "engine/display.h"
@@ -37,17 +38,19 @@ TEST_F(MainLoopTest, ACloseRequestEndsTheLoopAfterItsTurn) {
     close.type = SDL_WINDOWEVENT;
     close.window.windowID = KDisplay::GetWindow()->GetId();
     close.window.event = SDL_WINDOWEVENT_CLOSE;
-    SDL_Event move = {};
-    move.type = SDL_MOUSEMOTION;
-    move.motion.windowID = close.window.windowID;
+    // Key releases, not moves: moves in a row would merge into one.
+    SDL_Event key = {};
+    key.type = SDL_KEYUP;
+    key.key.windowID = close.window.windowID;
+    key.key.keysym.scancode = SDL_SCANCODE_F6;
     Push(close); // the turn's own pump
-    Push(move);  // the update's pump
-    Push(move);  // the present's pump
-    Push(move);  // would belong to a next turn
+    Push(key);   // the update's pump
+    Push(key);   // the present's pump
+    Push(key);   // would belong to a next turn
     const std::uint32_t before = KDisplay::GetLastPresentTime();
     g_game.Run();
     KDisplay::SetMessageCallback(nullptr);
-    EXPECT_EQ(seen, (std::vector<unsigned int>{WM_CLOSE, WM_MOUSEMOVE, WM_MOUSEMOVE}));
+    EXPECT_EQ(seen, (std::vector<unsigned int>{WM_CLOSE, WM_KEYUP, WM_KEYUP}));
     EXPECT_NE(KDisplay::GetLastPresentTime(), before);
     SDL_PumpEvents();
     EXPECT_EQ(SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT), 1);
@@ -71,12 +74,32 @@ TEST(EntryFunction, RunsFromStartUpToShutDownAndReturnsZero) {
     EXPECT_TRUE(KInputState::IsPointerShown());
 }
 
-TEST(EntryFunction, AWindowThatCannotOpenEndsTheProgramWithZero) {
-    // The dummy video driver has no OpenGL.
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    EXPECT_EQ(WinMain(), 0);
-    EXPECT_EQ(g_display, nullptr);
-    // Nothing after the window ran.
-    EXPECT_EQ(g_tileWidth, 42);
-    EXPECT_FLOAT_EQ(g_scale, 1.3125f);
+TEST(EntryFunction, AWindowThatCannotOpenEndsTheProgramWithAFailure) {
+    struct Case {
+        const char* what;
+        const char* driver; // null: none asked for, and no screen to find
+    };
+    const Case cases[] = {
+        {"a driver without OpenGL", "dummy"},
+        {"no screen at all", nullptr},
+    };
+    for (const Case& c : cases) {
+        if (c.driver) {
+            setenv("SDL_VIDEODRIVER", c.driver, 1);
+        } else {
+            unsetenv("SDL_VIDEODRIVER");
+            unsetenv("DISPLAY");
+            unsetenv("WAYLAND_DISPLAY");
+        }
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(WinMain(), 1) << c.what;
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(g_display, nullptr) << c.what;
+        // Nothing after the window ran.
+        EXPECT_EQ(g_tileWidth, 42) << c.what;
+        EXPECT_FLOAT_EQ(g_scale, 1.3125f) << c.what;
+        if (!c.driver) {
+            EXPECT_NE(said.find("No display"), std::string::npos) << said;
+        }
+    }
 }

@@ -124,6 +124,54 @@ TEST_F(MessagesTest, APumpTakesAtMostOneMessage) {
     EXPECT_EQ(seen.size(), 2u);
 }
 
+TEST_F(MessagesTest, MovesInARowGiveWayToTheNewestAndNothingElseIsDroppedOrReordered) {
+    PushMotion(1, 1, 0);
+    PushMotion(2, 2, 0);
+    PushMotion(3, 3, SDL_BUTTON_LMASK);
+    PushMouseButton(SDL_MOUSEBUTTONUP, 3, 3);
+    PushMotion(4, 4, 0);
+    PushKey(SDL_KEYUP, SDL_SCANCODE_F6);
+    PushMotion(5, 5, 0);
+    for (int pump = 0; pump < 4; ++pump)
+        KDisplay::PumpMessage();
+    ASSERT_EQ(seen.size(), 4u);
+    EXPECT_EQ(seen[0].message, WM_MOUSEMOVE);
+    EXPECT_EQ(seen[0].wParam, MK_LBUTTON);
+    EXPECT_EQ(platform::PointParamX(seen[0].lParam), 3u);
+    EXPECT_EQ(seen[1].message, WM_LBUTTONUP);
+    EXPECT_EQ(seen[2].message, WM_MOUSEMOVE);
+    EXPECT_EQ(platform::PointParamX(seen[2].lParam), 4u);
+    EXPECT_EQ(seen[3].message, WM_KEYUP);
+    EXPECT_EQ(PendingEvents(), 1) << "the last move stays for the next pump";
+}
+
+TEST_F(MessagesTest, ClickBehindFiveHundredMovesReachesTheHookWithinAFewPumps) {
+    for (int i = 0; i < 500; ++i)
+        PushMotion(20 + i % 400, 30 + i % 300, 0);
+    PushMouseButton(SDL_MOUSEBUTTONUP, 77, 88);
+    for (int pump = 0; pump < 3 && (seen.empty() || seen.back().message != WM_LBUTTONUP); ++pump)
+        KDisplay::PumpMessage();
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.back().message, WM_LBUTTONUP);
+    EXPECT_EQ(platform::PointParamX(seen.back().lParam), 77u);
+    EXPECT_EQ(PendingEvents(), 0);
+}
+
+TEST_F(MessagesTest, EventsThatStandForNoMessageDoNotUseUpAPump) {
+    SDL_Event right = {};
+    right.type = SDL_MOUSEBUTTONDOWN;
+    right.button.windowID = WindowId();
+    right.button.button = SDL_BUTTON_RIGHT;
+    SDL_PushEvent(&right);
+    PushKey(SDL_KEYUP, SDL_SCANCODE_APPLICATION); // no key of the engine's table
+    PushWindowEvent(SDL_WINDOWEVENT_MOVED);
+    PushMouseButton(SDL_MOUSEBUTTONUP, 5, 6);
+    KDisplay::PumpMessage();
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].message, WM_LBUTTONUP);
+    EXPECT_EQ(PendingEvents(), 0);
+}
+
 TEST_F(MessagesTest, ACloseRequestReachesTheHookAndSetsTheQuitFlag) {
     PushWindowEvent(SDL_WINDOWEVENT_CLOSE);
     KDisplay::PumpMessage();

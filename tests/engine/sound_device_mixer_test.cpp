@@ -171,15 +171,49 @@ TEST(SoundMixer, LocksOnlyInsideTheBufferAndOneAtATime) {
     EXPECT_EQ(Render(mixer, 1)[0], 16);
 }
 
+TEST(SoundMixer, EightBitSamplesAreUnsignedAroundTheMiddle) {
+    struct Case {
+        int channels;
+        std::vector<unsigned char> bytes;
+        std::vector<int16_t> expected; // interleaved left, right
+    };
+    const Case cases[] = {
+        {1, {128, 255, 0, 192}, {0, 0, 32512, 32512, -32768, -32768, 16384, 16384}},
+        {2, {0, 255, 128, 64}, {-32768, 32512, 0, -16384}},
+    };
+    for (const Case& c : cases) {
+        Mixer mixer(kRate);
+        SoundBufferDesc desc;
+        desc.flags = kControls;
+        desc.bytes = static_cast<uint32_t>(c.bytes.size());
+        desc.format = Pcm16Format(static_cast<uint16_t>(c.channels), kRate);
+        desc.format.bitsPerSample = 8;
+        desc.format.blockAlign = static_cast<uint16_t>(c.channels);
+        desc.format.avgBytesPerSec = kRate * c.channels;
+        std::unique_ptr<SoundBuffer> buffer = mixer.CreateBuffer(desc);
+        ASSERT_NE(buffer, nullptr) << c.channels;
+        // A new 8-bit buffer holds silence, which is 128, not 0.
+        const unsigned char* fresh = buffer->LockAll();
+        EXPECT_EQ(fresh[0], 128);
+        buffer->Unlock();
+        unsigned char* bytes = buffer->LockAll();
+        std::memcpy(bytes, c.bytes.data(), c.bytes.size());
+        buffer->Unlock();
+        buffer->Play(false);
+        const std::vector<int16_t> out = Render(mixer, static_cast<uint32_t>(c.expected.size() / 2));
+        EXPECT_EQ(out, c.expected) << c.channels << " channels";
+    }
+}
+
 TEST(SoundMixer, RefusesFormatsItCannotPlay) {
     struct Case {
         const char* what;
         WaveFormat format;
         uint32_t bytes;
     };
-    WaveFormat eightBit = Pcm16Format(1, kRate);
-    eightBit.bitsPerSample = 8;
-    eightBit.blockAlign = 1;
+    WaveFormat twentyFourBit = Pcm16Format(1, kRate);
+    twentyFourBit.bitsPerSample = 24;
+    twentyFourBit.blockAlign = 3;
     WaveFormat noChannels = Pcm16Format(1, kRate);
     noChannels.channels = 0;
     WaveFormat sixChannels = Pcm16Format(6, kRate);
@@ -189,7 +223,7 @@ TEST(SoundMixer, RefusesFormatsItCannotPlay) {
     WaveFormat badAlign = Pcm16Format(2, kRate);
     badAlign.blockAlign = 2;
     const Case cases[] = {
-        {"8 bits", eightBit, 64},
+        {"24 bits", twentyFourBit, 64},
         {"0 channels", noChannels, 64},
         {"6 channels", sixChannels, 64},
         {"rate 0", zeroRate, 64},

@@ -34,9 +34,10 @@ TEST(MakePath, NamesAreRelativeToTheProgramFolderWithEitherSeparator) {
         {"images\\standard8pt.tga", folder + "/images/standard8pt.tga"},
         {"images/standard8pt.tga", folder + "/images/standard8pt.tga"},
         {"\\help\\index.html", folder + "/help/index.html"},
-        {"/help/index.html", folder + "/help/index.html"},
         {":levels.qv", folder + "/levels.qv"},
-        {"//twice", folder + "//twice"}, // only one leading separator goes
+        {"\\\\twice", folder + "//twice"},          // only one leading separator goes
+        {"/tmp/levels/x.tga", "/tmp/levels/x.tga"}, // an absolute path stands for itself
+        {"//server", "//server"},
         {"C:\\games\\x.tga", "C:/games/x.tga"},
         {"", folder + "/"},
     };

@@ -6,12 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/graphic.h"
-#include "engine/system.h"
 #include "game/app/globals.h"
+#include "game/app/headless.h"
 #include "game/cells/cell.h"
-#include "game/cells/tile_table.h"
-#include "game/graphics/tile.h"
 #include "game/soldier/soldier.h"
 #include "game/world/level_store.h"
 #include "game/world/world.h"
@@ -44,14 +41,10 @@ void LoadAndDraw(const std::string& text) {
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    KSystem::Init();
-    KGraphic::SetScreenSize(480, 415, 32);
-    g_tileWidth = 32;
-    g_tileHeight = 32;
-    g_scale = 1.0f;
-    g_world = new CWorld;
-    for (const TilePictureEntry& entry : kTilePictureTable)
-        g_world->PictureTable.push_back(new CTile(&g_world->TileGrid1, entry.cell));
+    HeadlessOptions options;
+    options.window = false;
+    options.pictures = HEADLESS_BLANK_SHEETS;
+    SetUpHeadless(options);
     return 0;
 }
 

@@ -5,12 +5,7 @@
 //   levelview [--whole] --all FOLDER          every built-in level, as FOLDER/levelNN.png
 #include "tools/levelview/level_picture.h"
 
-#include "engine/display.h"
-#include "engine/graphic.h"
-#include "engine/system.h"
-#include "game/app/globals.h"
-#include "game/app/random.h"
-#include "game/ui/interface.h"
+#include "game/app/headless.h"
 #include "game/world/builtin_levels.h"
 #include "game/world/world.h"
 #include "platform/image_writer.h"
@@ -96,22 +91,11 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    KSystem::Init();
-    KDisplay display;
-    if (!display.CreateGameWindow(480, 415, -1, true, "Quorvant")) {
+    // The same pictures every run: the headless set-up seeds the generator with a fixed number.
+    if (!SetUpHeadless()) {
         std::fprintf(stderr, "levelview: no window with an OpenGL context\n");
         return 1;
     }
-    g_world = new CWorld();
-    g_tileWidth = 32;
-    g_tileHeight = 32;
-    g_scale = 1.0f;
-    KGraphic::SetView(0, 0, 0, 1.0f, false);
-    KGraphic::SetTextureFilter(true);
-    // The same pictures every run.
-    SeedRandom(1);
-    g_interface.LoadPictures();
-    g_world->LoadPictures();
 
     bool ok = true;
     for (const std::string& problem : CheckSheets()) {
@@ -146,7 +130,6 @@ int main(int argc, char** argv) {
         }
     }
 
-    delete g_world;
-    g_world = nullptr;
+    ShutDownHeadless();
     return ok ? 0 : 1;
 }

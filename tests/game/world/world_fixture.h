@@ -1,5 +1,5 @@
-// A real world for tests: built as the entry function builds it (tile size 32, scale 1.0), with a
-// tile-picture table whose sheets hold no picture, so levels load and cells draw nothing.
+// A real world for tests, set up by the game's headless set-up without a window; FillTable gives it
+// a tile-picture table whose sheets hold no picture, so levels load and cells draw nothing.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,6 +11,7 @@
 #include "engine/system.h"
 #include "game/app/game.h"
 #include "game/app/globals.h"
+#include "game/app/headless.h"
 #include "game/cells/cell.h"
 #include "game/cells/tile_table.h"
 #include "game/graphics/tile.h"
@@ -18,30 +19,22 @@
 #include "game/ui/interface.h"
 #include "game/world/world.h"
 
-// The world as the entry function makes it, and its end; the interface lets go of its soldier.
+// The world as the entry function makes it, without a window and without pictures, and its end.
 inline CWorld* MakeTestWorld() {
-    KSystem::Init();
-    KGraphic::SetScreenSize(480, 415, 32);
-    g_tileWidth = 32;
-    g_tileHeight = 32;
-    g_scale = 1.0f;
-    g_game.CameraX = g_game.CameraY = g_game.TargetX = g_game.TargetY = -16;
-    g_interface.ShowMissionInfo = false;
-    g_interface.ToolMode = 0;
-    g_world = new CWorld;
+    HeadlessOptions options;
+    options.window = false;
+    options.pictures = HEADLESS_NO_PICTURES;
+    SetUpHeadless(options);
     return g_world;
 }
 
 inline void DestroyTestWorld() {
-    g_interface.SelectedSoldier.reset();
-    g_interface.SelectedIndex = -1;
-    g_interface.Markers.clear();
-    delete g_world;
-    g_world = nullptr;
+    ShutDownHeadless();
 }
 
 // A level text of the given rows ("." empty, "#" hard ground, "E" exit, "S" soldier, "*" selected
-// soldier, "L" loose block, "^" spikes, "P" platform, "O" boulder, "a" axe pick-up), rows of one length.
+// soldier, "L" loose block, "^" spikes, "P" platform, "O" boulder, "a" axe pick-up, "=" soft ground,
+// "C" chain explosive, "X" explosive, "F" falling explosive, "B" large explosive), rows of one length.
 inline std::string LevelOf(std::initializer_list<const char*> rows) {
     std::string map;
     int columns = 0;
@@ -58,6 +51,11 @@ inline std::string LevelOf(std::initializer_list<const char*> rows) {
                                 : c == 'P' ? "2501"
                                 : c == 'O' ? "9"
                                 : c == 'a' ? "2502"
+                                : c == '=' ? "2"
+                                : c == 'C' ? "3"
+                                : c == 'X' ? "4"
+                                : c == 'F' ? "7"
+                                : c == 'B' ? "8"
                                            : "0";
             map += (map.empty() ? "" : ",") + std::string(value);
         }
@@ -76,10 +74,7 @@ protected:
     }
 
     // The table as LoadPictures builds it, over sheets that were never loaded.
-    void FillTable() {
-        for (const TilePictureEntry& entry : kTilePictureTable)
-            world->PictureTable.push_back(new CTile(&world->TileGrid1, entry.cell));
-    }
+    void FillTable() { world->BuildPictureTable(); }
 
     bool Load(std::initializer_list<const char*> rows) { return world->LoadLevel(LevelOf(rows)); }
 
