@@ -14,9 +14,7 @@ namespace {
 
 // Played before any switch changes, so turning the sound off is still heard.
 void Click() {
-    if (g_world && SND_CLICK < static_cast<int>(g_world->Sounds.size()) && g_world->Sounds[SND_CLICK]) {
-        g_world->Sounds[SND_CLICK]->PlaySample();
-    }
+    PlaySound(SND_CLICK);
 }
 
 void ApplyVolumes() {
