@@ -112,6 +112,7 @@ void CGame::UpdateLevel() {
     EaseCamera();
     if (g_world) {
         g_world->UpdateEffects();
+        g_world->UpdatePhysics();
     }
     g_interface.UpdateHud();
 }

@@ -50,6 +50,10 @@ public:
     void AddEffect(CEffect* effect);
     void UpdateEffects();
 
+    // Cell physics (game/cells/physics.cpp), once a tick while playing: hands cells that lost their
+    // support to the effects that carry them.
+    void UpdatePhysics();
+
     // Pictures (game/cells/tile_table.cpp): LoadPictures loads the eight sheets, then builds the
     // table over them. Drawing (game/cells/world_draw.cpp).
     bool LoadPictures();

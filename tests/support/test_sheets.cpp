@@ -10,7 +10,7 @@
 
 SheetColour CellColour(int sheet, int cell, bool rightHalf) {
     return {static_cast<unsigned char>(4 + cell * 3), static_cast<unsigned char>(20 + sheet * 28),
-            static_cast<unsigned char>(rightHalf ? 90 : 220)};
+            static_cast<unsigned char>(rightHalf && sheet != TS_PLAIN ? 90 : 220)};
 }
 
 ScreenPixel CellPixel(int sheet, int cell, bool rightHalf) {

@@ -1,6 +1,7 @@
-// Picture sheets written by the tests: every cell one flat colour of its own, its left half a
-// little brighter than its right, so that a pixel read back names the sheet and the cell it came
-// from and whether the cell was drawn mirrored. The one writer of test sheets, for every folder.
+// Picture sheets written by the tests: every cell one flat colour of its own, so that a pixel read
+// back names the sheet and the cell it came from. On the world's sheets the left half of a cell is a
+// little brighter than its right, so a pixel also tells whether the cell was drawn mirrored; a plain
+// sheet (TS_PLAIN) is one colour a cell. The one writer of test sheets, for every folder.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -29,7 +30,8 @@ struct SheetColour {
     unsigned char r, g, b;
 };
 
-// Distinct for every sheet and every cell below 84; the red channel alone names the cell.
+// Distinct for every sheet and every cell below 84; the red channel alone names the cell. A plain
+// sheet has no halves: rightHalf changes nothing there.
 SheetColour CellColour(int sheet, int cell, bool rightHalf = false);
 // The pixel a cell shows where it is drawn opaque.
 ScreenPixel CellPixel(int sheet, int cell, bool rightHalf = false);

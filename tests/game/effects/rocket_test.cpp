@@ -78,11 +78,12 @@ TEST_F(Rockets, FliesFiveTicksACellAndExplodesOnTheFirstSolidCellOrOutsideTheGri
 TEST_F(Rockets, ARocketThatCannotFlyExplodesWhereItIsOnItsFirstUpdate) {
     for (const int direction : {DIR_UP_LEFT, DIR_UP_RIGHT, DIR_DOWN, DIR_DOWN_RIGHT, DIR_DOWN_LEFT}) {
         SCOPED_TRACE(direction);
-        ASSERT_TRUE(Load({"...", ".S.", "###"}));
-        CRocket* rocket = Launch(1, 1, direction);
+        // Launched from a cell of its own, so that its explosion kills no one and the level goes on.
+        ASSERT_TRUE(Load({"....", "S...", "####"}));
+        CRocket* rocket = Launch(1, 2, direction);
         Tick(1);
         EXPECT_TRUE(rocket->IsFinished());
-        EXPECT_EQ(ExplosionCentre(), std::make_pair(1, 1));
+        EXPECT_EQ(ExplosionCentre(), std::make_pair(1, 2));
         // The list empties once the explosion and its debris are done: nothing holds the game.
         Tick(21 + 40);
         EXPECT_TRUE(world->Effects.empty());

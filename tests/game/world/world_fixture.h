@@ -35,11 +35,13 @@ inline void DestroyTestWorld() {
 
 // A level text of the given rows ("." empty, "#" hard ground, "E" exit, "S" soldier, "*" selected
 // soldier, "L" loose block, "^" spikes, "P" platform, "O" boulder, "a" axe pick-up, "=" soft ground,
-// "C" chain explosive, "X" explosive, "F" falling explosive, "B" large explosive), rows of one length.
-inline std::string LevelOf(const std::vector<std::string>& rows) {
+// "C" chain explosive, "X" explosive, "F" falling explosive, "B" large explosive), rows of one length;
+// any container of rows (C strings or strings).
+template <class Rows> std::string LevelOfRows(const Rows& rows) {
     std::string map;
     int columns = 0;
-    for (const std::string& text : rows) {
+    for (const auto& row : rows) {
+        const std::string text = row;
         columns = static_cast<int>(text.size());
         for (char c : text) {
             const char* value = c == '#'   ? "1"
@@ -65,7 +67,11 @@ inline std::string LevelOf(const std::vector<std::string>& rows) {
 }
 
 inline std::string LevelOf(std::initializer_list<const char*> rows) {
-    return LevelOf(std::vector<std::string>(rows.begin(), rows.end()));
+    return LevelOfRows(rows);
+}
+
+inline std::string LevelOf(const std::vector<std::string>& rows) {
+    return LevelOfRows(rows);
 }
 
 class WorldTest : public ::testing::Test {
