@@ -34,7 +34,8 @@ inline void DestroyTestWorld() {
 
 // A level text of the given rows ("." empty, "#" hard ground, "E" exit, "S" soldier, "*" selected
 // soldier, "L" loose block, "^" spikes, "P" platform, "O" boulder, "a" axe pick-up, "=" soft ground,
-// "C" chain explosive, "X" explosive, "F" falling explosive, "B" large explosive), rows of one length.
+// "C" chain explosive, "X" explosive, "F" falling explosive, "B" large explosive, "b" bullet, "r" rocket
+// and "k" block pick-ups), rows of one length.
 inline std::string LevelOf(std::initializer_list<const char*> rows) {
     std::string map;
     int columns = 0;
@@ -56,6 +57,9 @@ inline std::string LevelOf(std::initializer_list<const char*> rows) {
                                 : c == 'X' ? "4"
                                 : c == 'F' ? "7"
                                 : c == 'B' ? "8"
+                                : c == 'b' ? "2503"
+                                : c == 'r' ? "2504"
+                                : c == 'k' ? "2505"
                                            : "0";
             map += (map.empty() ? "" : ",") + std::string(value);
         }
