@@ -115,6 +115,7 @@ void CGame::UpdateLevel() {
     }
     if (g_world) {
         g_world->UpdateEffects();
+        g_world->UpdatePhysics();
     }
     g_interface.UpdateHud();
 }

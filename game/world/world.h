@@ -47,6 +47,9 @@ public:
     void AddEffect(CEffect* effect);
     void UpdateEffects();
 
+    // Once a tick while playing: hands cells that lost their support to the effects that carry them.
+    void UpdatePhysics();
+
     // Pictures and drawing: LoadPictures loads the eight sheets, then builds the table over them.
     bool LoadPictures();
     void BuildPictureTable();

@@ -161,8 +161,9 @@ TEST_F(Tools, PickUpsAddAmmunitionFlashTheirButtonAndTurnIntoPlatforms) {
         EXPECT_EQ(*c.flash, 65);
         EXPECT_EQ(g_digFlash + g_shootFlash + g_rocketFlash + g_blockFlash, 65);
         EXPECT_EQ(Kind(0, 2), c.collection);
-        if (sounds)
+        if (sounds) {
             EXPECT_EQ(heard, std::set<int>{SND_AMMO});
+        }
         // Nothing more to take while it stands there; the drawing ends the collection on its 46th
         // frame, the one drawn with the tick above among them.
         Tick(44);

@@ -35,11 +35,11 @@ inline void DestroyTestWorld() {
 // A level text of the given rows ("." empty, "#" hard ground, "E" exit, "S" soldier, "*" selected
 // soldier, "L" loose block, "^" spikes, "P" platform, "O" boulder, "a" axe pick-up, "=" soft ground,
 // "C" chain explosive, "X" explosive, "F" falling explosive, "B" large explosive, "b" bullet, "r" rocket
-// and "k" block pick-ups), rows of one length.
-inline std::string LevelOf(std::initializer_list<const char*> rows) {
+// and "k" block pick-ups), rows of one length; any container of rows (C strings or strings).
+template <class Rows> std::string LevelOfRows(const Rows& rows) {
     std::string map;
     int columns = 0;
-    for (const char* row : rows) {
+    for (const auto& row : rows) {
         const std::string text = row;
         columns = static_cast<int>(text.size());
         for (char c : text) {
@@ -66,6 +66,10 @@ inline std::string LevelOf(std::initializer_list<const char*> rows) {
     }
     return "width=" + std::to_string(columns) + "&height=" + std::to_string(rows.size()) + "&map=" + map +
            "&axes=0&bullets=0&rockets=0&blocks=0&pushes=0&kamikazes=0&info=x";
+}
+
+inline std::string LevelOf(std::initializer_list<const char*> rows) {
+    return LevelOfRows(rows);
 }
 
 class WorldTest : public ::testing::Test {
