@@ -6,6 +6,7 @@
 #include "engine/graphic.h"
 #include "engine/input_state.h"
 #include "game/app/globals.h"
+#include "game/soldier/soldier.h"
 #include "game/ui/interface.h"
 #include "game/world/world.h"
 
@@ -110,11 +111,32 @@ void CGame::UpdateLevel() {
         SetCameraTarget(TargetX, TargetY + g_tileHeight / 4);
     }
     EaseCamera();
+    // Once the level has ended or been loaded afresh, the rest of the tick belongs to a level that
+    // is gone.
+    if (!UpdateSquad()) {
+        return;
+    }
     if (g_world) {
         g_world->UpdateEffects();
         g_world->UpdatePhysics();
     }
     g_interface.UpdateHud();
+}
+
+bool CGame::UpdateSquad() {
+    if (!g_world) {
+        return true;
+    }
+    const std::vector<boost::shared_ptr<CSoldier>>& squad = g_world->Soldiers;
+    for (size_t i = 0; i < squad.size(); ++i) {
+        // Held here: the update may reload the level, which replaces the squad under it.
+        const boost::shared_ptr<CSoldier> soldier = squad[i];
+        soldier->Update();
+        if (Mode != MODE_PLAYING || i >= squad.size() || squad[i] != soldier) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void CGame::Update() {

@@ -35,8 +35,8 @@ inline void DestroyTestWorld() {
 
 // A level text of the given rows ("." empty, "#" hard ground, "E" exit, "S" soldier, "*" selected
 // soldier, "L" loose block, "^" spikes, "P" platform, "O" boulder, "a" axe pick-up, "=" soft ground,
-// "C" chain explosive, "X" explosive, "F" falling explosive, "B" large explosive), rows of one length;
-// any container of rows (C strings or strings).
+// "C" chain explosive, "X" explosive, "F" falling explosive, "B" large explosive, "b" bullet, "r" rocket
+// and "k" block pick-ups), rows of one length; any container of rows (C strings or strings).
 template <class Rows> std::string LevelOfRows(const Rows& rows) {
     std::string map;
     int columns = 0;
@@ -58,6 +58,9 @@ template <class Rows> std::string LevelOfRows(const Rows& rows) {
                                 : c == 'X' ? "4"
                                 : c == 'F' ? "7"
                                 : c == 'B' ? "8"
+                                : c == 'b' ? "2503"
+                                : c == 'r' ? "2504"
+                                : c == 'k' ? "2505"
                                            : "0";
             map += (map.empty() ? "" : ",") + std::string(value);
         }
