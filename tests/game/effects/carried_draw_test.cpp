@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "tests/game/effects/scenario_fixture.h"
-#include "tests/game/world/test_sheets.h"
+#include "tests/support/test_sheets.h"
 
 namespace {
 
