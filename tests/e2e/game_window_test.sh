@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # The real program under Xvfb: a window titled "Quorvant" with a fixed 480 x 415 client area,
-# frames presented at most every 20 ms, and exit code 0 soon after the window is closed.
+# frames presented at most every 20 ms, and exit code 0 soon after the window is closed. It starts
+# as a player starts it, with no audio driver named: where no sound device opens (as on a machine
+# without a sound card) it must still close at once and say so in one line.
 # Arguments: the program, the swap probe, the close helper, the build's data folder.
 set -uo pipefail
 PROGRAM=$1 PROBE=$2 CLOSER=$3 DATA=$4
@@ -39,7 +41,7 @@ done
 [ -s "$WORK/display" ] || fail "Xvfb did not start: $(cat "$WORK/xvfb.log")"
 export DISPLAY=":$(cat "$WORK/display")"
 export HOME="$WORK/home"
-unset SDL_VIDEODRIVER XDG_CONFIG_HOME
+unset SDL_VIDEODRIVER SDL_AUDIODRIVER XDG_CONFIG_HOME
 # The probe is no sanitized library; it may come before the sanitizer's runtime.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0"
 
@@ -107,4 +109,8 @@ CODE=$?
 GAME_PID=""
 echo "exit code $CODE, $(( ($(date +%s%N) - CLOSED_AT) / 1000000 )) ms after the close request"
 [ "$CODE" -eq 0 ] || fail "exit code $CODE: $(cat "$WORK/game.log")"
+NO_SOUND=$(grep -c "^No sound" "$WORK/game.log")
+[ "$NO_SOUND" -le 1 ] || fail "the missing sound device was reported $NO_SOUND times: $(cat "$WORK/game.log")"
+grep -q "^ALSA lib" "$WORK/game.log" && fail "the sound library's own lines reached the log: $(cat "$WORK/game.log")"
+[ "$NO_SOUND" -eq 1 ] && echo "no sound device: reported once"
 echo "PASS"
