@@ -10,6 +10,7 @@
 
 #include "engine/graphic.h"
 #include "game/app/game.h"
+#include "game/app/headless.h"
 #include "game/effects/effect.h"
 #include "game/graphics/frame_anim.h"
 #include "game/soldier/soldier.h"
@@ -41,15 +42,16 @@ class SoldierAnimationTest : public GlFixture {
 protected:
     void SetUp() override {
         GlFixture::SetUp();
-        world = MakeTestWorld();
-        LoadTestSheets(*world);
+        HeadlessOptions options;
+        options.window = false; // the fixture's own window serves
+        options.pictures = HEADLESS_OWN_SHEETS;
+        options.loadSheets = LoadTestSheets;
+        SetUpHeadless(options);
+        world = g_world;
         g_game.CameraX = 0;
         g_game.CameraY = 0;
     }
-    void TearDown() override {
-        g_interface.ShowMissionInfo = false;
-        DestroyTestWorld();
-    }
+    void TearDown() override { ShutDownHeadless(); }
 
     static Shown Read() {
         const ScreenPixel p = ReadPixel(kReadX, kReadY);
