@@ -10,6 +10,7 @@
 #include "game/app/game.h"
 #include "game/app/globals.h"
 #include "game/app/random.h"
+#include "game/ui/game_messages.h"
 #include "game/ui/interface.h"
 #include "game/world/world.h"
 
@@ -29,6 +30,7 @@ void SetUpEngine() {
     g_tileHeight = 32;
     g_scale = 1.0f;
     KGraphic::SetView(0, 0, 0, 1.0f, false);
+    KDisplay::SetMessageCallback(OnGameMessage);
     KGraphic::SetTextureFilter(true);
     KInputState::HidePointer();
     KDisplay::SetMaxFrameRate(50);
