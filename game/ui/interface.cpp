@@ -1,8 +1,6 @@
-// The interface object's construction, its pictures, the soldier selection, the ammunition counts and
-// the part of its drawing that exists so far: the HUD markers and buttons over a level.
+// The interface object's construction, its pictures, the soldier selection and the ammunition counts.
 #include "game/ui/interface.h"
 
-#include "game/app/game.h"
 #include "game/app/globals.h"
 #include "game/graphics/tile.h"
 #include "game/soldier/soldier.h"
@@ -109,53 +107,4 @@ void CInterface::ClearAmmo() {
     Axes = 0;
     Blocks = 0;
     Rockets = 0;
-}
-
-void CInterface::Draw() {
-    const int mode = g_game.Mode;
-    if (mode == MODE_PLAYING || (mode == MODE_FADE_IN && g_game.ModeAfterFade == MODE_PLAYING)) {
-        DrawMarkers();
-    }
-}
-
-namespace {
-
-int* FlashCounter(int id) {
-    switch (id) {
-    case HUD_DIG:
-        return &g_digFlash;
-    case HUD_SHOOT:
-        return &g_shootFlash;
-    case HUD_ROCKET:
-        return &g_rocketFlash;
-    case HUD_BLOCK:
-        return &g_blockFlash;
-    default:
-        return nullptr;
-    }
-}
-
-} // namespace
-
-void CInterface::DrawMarkers() {
-    // Without a selected soldier (a level with an empty squad) only the buttons are drawn.
-    const bool showMarkers = SelectedSoldier && SelectedIndex >= 0 && !SelectedSoldier->IsBusy() &&
-                             SelectedSoldier->IsSelected() && !ShowMissionInfo;
-    for (const auto& marker : Markers) {
-        const int id = marker->GetId();
-        if (int* flash = FlashCounter(id)) {
-            if (*flash > 0) {
-                marker->SetAlpha(1.0f);
-                --*flash;
-            }
-            marker->Draw();
-        } else if (id == HUD_RESTART || id == HUD_MENU || id == HUD_NEXT_SOLDIER) {
-            // Drawn twice so the blend applies twice: a button not under the pointer still covers most
-            // of what lies behind it.
-            marker->Draw();
-            marker->Draw();
-        } else if (showMarkers) {
-            marker->Draw();
-        }
-    }
 }

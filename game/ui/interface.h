@@ -7,6 +7,7 @@
 #include "game/graphics/grid_anim.h"
 #include "game/ui/box.h"
 #include "game/ui/image_box.h"
+#include "game/ui/level_button.h"
 
 #include <boost/shared_ptr.hpp>
 #include <memory>
@@ -23,7 +24,14 @@ public:
     CInterface& operator=(const CInterface&) = delete;
 
     bool LoadPictures();
+    // The current screen by game mode; it also runs the title's count and the panels' slides.
     void Draw();
+    // The field's border: the bottom bar with the small title; the sides and top with the counts.
+    void DrawFrame();
+    void DrawHudFrame();
+    // The background of every screen outside play, and the title's two credit lines.
+    void DrawBackdrop();
+    void DrawCredits();
 
     // The HUD markers and buttons around the selected soldier.
     void UpdateHud();
@@ -78,6 +86,7 @@ public:
     int TitleCounter = 0;
     int PanelY = 0;
     bool ShowMissionInfo = false;
+    std::vector<CLevelButton> LevelButtons;
 
 private:
     // The selected soldier's cell and centre; false when no soldier is selected.
@@ -85,7 +94,9 @@ private:
     void AddButtons();
     void AddMovementMarkers(int r, int c);
     void AddBlockTargets(int r, int c);
+    void DrawPlaying();
     void DrawMarkers();
+    void DrawHints();
 };
 
 extern CInterface g_interface;

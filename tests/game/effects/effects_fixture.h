@@ -1,11 +1,12 @@
 // A level on the real game window for the effects: ticks run as the main loop runs them (the
-// game's update in play, then the world's drawing, which advances animations), with the
-// tile-picture table over sheets that hold no picture.
+// game's update in play, then the world's drawing, which advances animations), with the game's
+// sound slots on the silent driver and the tile-picture table over sheets that hold no picture.
 #pragma once
 
 #include <initializer_list>
 #include <vector>
 
+#include "game/app/headless.h"
 #include "game/cells/grid.h"
 #include "game/effects/effect.h"
 #include "tests/game/world/world_fixture.h"
@@ -15,16 +16,18 @@ class EffectsTest : public GlFixture {
 protected:
     void SetUp() override {
         GlFixture::SetUp();
-        world = MakeTestWorld();
-        world->BuildPictureTable();
+        HeadlessOptions options;
+        options.window = false; // the fixture's window serves
+        options.pictures = HEADLESS_BLANK_SHEETS;
+        options.sounds = true;
+        SetUpHeadless(options);
+        world = g_world;
         g_game.Mode = MODE_PLAYING;
     }
 
     void TearDown() override {
-        DestroyTestWorld();
+        ShutDownHeadless();
         g_game.Mode = MODE_TITLE;
-        g_game.ModeAfterFade = MODE_NONE;
-        g_game.CameraX = g_game.CameraY = g_game.TargetX = g_game.TargetY = -16;
     }
 
     bool Load(std::initializer_list<const char*> rows) {

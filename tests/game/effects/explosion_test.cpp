@@ -51,7 +51,7 @@ struct AreaCase {
 };
 
 // Soldiers in squad order: 0 at (0, 3) on a diagonal of the centre (1, 2), 1 at (1, 0) outside the
-// area, 2 at (1, 1) in the plus; an exit at the top of the plus.
+// area though its box reaches into (1, 1), 2 at (1, 1) in the plus; an exit at the top of the plus.
 TEST_F(Explosions, DamageComesOnItsUpdateAndCoversThePlusOrTheSquare) {
     const AreaCase cases[] = {
         {"explosion", 'X', 22, {{0, 2}, {1, 1}, {1, 2}, {1, 3}, {2, 2}}, {2}},

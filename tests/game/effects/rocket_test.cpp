@@ -5,6 +5,7 @@
 
 #include "game/effects/explosion.h"
 #include "game/effects/rocket.h"
+#include "game/world/sound_slots.h"
 #include "tests/game/effects/effects_fixture.h"
 
 namespace {
@@ -77,15 +78,29 @@ TEST_F(Rockets, FliesFiveTicksACellAndExplodesOnTheFirstSolidCellOrOutsideTheGri
 TEST_F(Rockets, ARocketThatCannotFlyExplodesWhereItIsOnItsFirstUpdate) {
     for (const int direction : {DIR_UP_LEFT, DIR_UP_RIGHT, DIR_DOWN, DIR_DOWN_RIGHT, DIR_DOWN_LEFT}) {
         SCOPED_TRACE(direction);
-        ASSERT_TRUE(Load({"...", ".S.", "###"}));
-        CRocket* rocket = Launch(1, 1, direction);
+        // Launched from a cell of its own, so that its explosion kills no one and the level goes on.
+        ASSERT_TRUE(Load({"....", "S...", "####"}));
+        CRocket* rocket = Launch(1, 2, direction);
         Tick(1);
         EXPECT_TRUE(rocket->IsFinished());
-        EXPECT_EQ(ExplosionCentre(), std::make_pair(1, 1));
+        EXPECT_EQ(ExplosionCentre(), std::make_pair(1, 2));
         // The list empties once the explosion and its debris are done: nothing holds the game.
         Tick(21 + 40);
         EXPECT_TRUE(world->Effects.empty());
     }
+}
+
+TEST_F(Rockets, TheFirstHitStopsTheFlightSoundAndARocketStillFlyingStartsItAgain) {
+    ASSERT_TRUE(Load({"S#...", "S....", "#####"}));
+    EXPECT_FALSE(IsSoundPlaying(SND_ROCKET));
+    Launch(1, 0, DIR_RIGHT); // flies on
+    Launch(0, 0, DIR_RIGHT); // hits on its fifth update, after the other one's
+    Tick(4);
+    EXPECT_TRUE(IsSoundPlaying(SND_ROCKET));
+    Tick(1);
+    EXPECT_FALSE(IsSoundPlaying(SND_ROCKET));
+    Tick(1);
+    EXPECT_TRUE(IsSoundPlaying(SND_ROCKET));
 }
 
 TEST_F(Rockets, ARestartDuringTheFlightDestroysTheRocketAndNoExplosionFollows) {

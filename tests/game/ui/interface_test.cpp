@@ -85,6 +85,9 @@ TEST_F(InterfaceTest, BoxesSharingATileKeepTheirOwnOpacity) {
 
 TEST_F(InterfaceTest, MarkersShowOnlyWhileTheSoldierIsSelectedButtonsAlways) {
     g_game.Mode = MODE_PLAYING;
+    // Without the border the markers and buttons are drawn over black.
+    g_interface.WallTiles.Clear();
+    g_interface.TitleSmall.Clear();
     ASSERT_TRUE(world->LoadLevel("width=7&height=3&map=0,0,0,0,0,0,0,5000,0,0,0,0,0,0,1,1,1,1,1,1,1"
                                  "&axes=0&bullets=0&rockets=0&blocks=0&pushes=0&kamikazes=0&info=x"));
     g_interface.UpdateHud();
