@@ -35,6 +35,14 @@ void KDialogWindow::Close() {
     window = nullptr;
 }
 
+void KDialogWindow::KeepScreen() {
+    platform::Window::KeepScreen();
+}
+
+void KDialogWindow::ReleaseScreen() {
+    platform::Window::ReleaseScreen();
+}
+
 void KDialogWindow::Present() {
     if (window)
         window->SwapBuffers();

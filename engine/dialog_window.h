@@ -17,7 +17,8 @@ public:
     KDialogWindow(const KDialogWindow&) = delete;
     KDialogWindow& operator=(const KDialogWindow&) = delete;
 
-    // The primary screen's size in pixels; false when there is no screen to show a window on.
+    // The primary screen's size in pixels; false when there is no screen to show a window on. The
+    // screen stays open for the window that follows.
     static bool GetScreenSize(int& width, int& height);
     // Opens the window with its client area's top-left corner at (x, y), makes its context current
     // and sets the engine's screen size and 2D view to the client area. False when there is no
@@ -26,6 +27,10 @@ public:
     // Pictures loaded while it is open must be freed before it closes: their textures live in its
     // context.
     void Close();
+    // The next window (the game's, after the dialog) opens on the screen this one leaves, without
+    // the program letting go of the screen in between; ReleaseScreen lets go when none follows.
+    static void KeepScreen();
+    static void ReleaseScreen();
     bool IsOpen() const { return window != nullptr; }
     KWindow* GetWindow() const { return window; }
     // Shows the frame drawn since the last present.

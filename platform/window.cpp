@@ -11,6 +11,7 @@
 namespace platform {
 namespace {
 constexpr const char* kDataName = "qv.window";
+bool screenKept = false;
 
 void SetContextAttributes(int colorBits, bool accelerated) {
     SDL_GL_ResetAttributes();
@@ -49,9 +50,22 @@ bool Window::GetScreenSize(int& width, int& height) {
     if (found) {
         width = mode.w;
         height = mode.h;
+        KeepScreen();
     }
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return found;
+}
+
+void Window::KeepScreen() {
+    if (!screenKept && SDL_WasInit(SDL_INIT_VIDEO) != 0 && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0)
+        screenKept = true;
+}
+
+void Window::ReleaseScreen() {
+    if (!screenKept)
+        return;
+    screenKept = false;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 Window* Window::Open(const char* title, int width, int height, bool fullScreen, int colorBits, int x, int y) {
@@ -61,6 +75,8 @@ Window* Window::Open(const char* title, int width, int height, bool fullScreen, 
         std::fprintf(stderr, "No display: %s\n", SDL_GetError());
         return nullptr;
     }
+    // This window holds the screen from here on.
+    ReleaseScreen();
     if (!ScreenFound()) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         const char* display = std::getenv("DISPLAY");

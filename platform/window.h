@@ -15,8 +15,13 @@ public:
     static Window* Open(const char* title, int width, int height, bool fullScreen, int colorBits,
                         int x = kCentred, int y = kCentred);
     // The primary screen's size in pixels, also while no window is open; false when there is no
-    // screen (as Open counts screens).
+    // screen (as Open counts screens). The screen is then kept for the window that follows.
     static bool GetScreenSize(int& width, int& height);
+    // Keeps the screen open once the last window has closed, until the next window opens (or
+    // ReleaseScreen), so that one window can follow another on the same connection: an X server
+    // whose last client leaves resets, and turns the next one away for a moment.
+    static void KeepScreen();
+    static void ReleaseScreen();
     // Tests and tools: windows open on SDL's offscreen driver (no screen needed), unless the
     // environment's SDL_VIDEODRIVER names another.
     static void PreferOffscreenDriver();

@@ -96,6 +96,9 @@ int CStartDialog::Run() {
         if (!ended && (message.message == WM_PAINT || CurrentLook() != before))
             Draw();
     }
+    // After "Play" the game window follows at once.
+    if (endValue == 1)
+        KDialogWindow::KeepScreen();
     Close();
     return endValue;
 }

@@ -1,12 +1,16 @@
 // Queued SDL events for the start-up dialog's tests.
 #include "tests/game/app/start_dialog_events.h"
 
+#include "engine/dialog_window.h"
+
 EventQueue::EventQueue() {
     SDL_InitSubSystem(SDL_INIT_EVENTS);
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
 }
 
 EventQueue::~EventQueue() {
+    // No game window follows a dialog here: the screen kept for it is let go.
+    KDialogWindow::ReleaseScreen();
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     SDL_QuitSubSystem(SDL_INIT_EVENTS);
 }

@@ -10,6 +10,7 @@
 #include "tests/game/app/start_dialog_events.h"
 
 TEST(EntryFunction, QuitInTheStartDialogEndsAtOnceWithZero) {
+    g_tileWidth = 42; // as the program is loaded
     EventQueue queue;
     PushKeyStroke(SDL_SCANCODE_TAB);
     PushKeyStroke(SDL_SCANCODE_RETURN);
