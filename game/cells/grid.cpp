@@ -31,18 +31,25 @@ void SetReserved(int row, int col, bool value) {
         col < static_cast<int>(bits[row].size()))
         bits[row][col] = value;
 }
+} // namespace
 
 // A soldier counts while it stands in the level: not out, not dead, not dying.
-bool SoldierStandsIn(int row, int col) {
+CSoldier* SoldierInCell(int row, int col) {
+    if (!g_world)
+        return nullptr;
     for (const auto& soldier : g_world->Soldiers) {
         if (soldier->GetRow() != row || soldier->GetColumn() != col || soldier->HasExited())
             continue;
         if (soldier->GetState() != SOLDIER_DEAD && soldier->GetState() != SOLDIER_DYING)
-            return true;
+            return soldier.get();
     }
-    return false;
+    return nullptr;
 }
-} // namespace
+
+void SetCellReserved(int row, int col, bool reserved) {
+    if (InGrid(row, col))
+        SetReserved(row, col, reserved);
+}
 
 CCell* GetCell(int row, int col) {
     return InGrid(row, col) ? g_world->Cells[row][col] : nullptr;
@@ -52,14 +59,14 @@ bool IsBlocked(int row, int col, int mask) {
     CCell* cell = GetCell(row, col);
     if (!cell || cell->HasFlags(mask))
         return true;
-    return SoldierStandsIn(row, col) || Reserved(row, col);
+    return SoldierInCell(row, col) || Reserved(row, col);
 }
 
 bool IsFree(int row, int col, int mask, bool ignoreSquad) {
     CCell* cell = GetCell(row, col);
     if (!cell || (cell->GetFlags() & mask) != 0)
         return false;
-    if (!ignoreSquad && SoldierStandsIn(row, col))
+    if (!ignoreSquad && SoldierInCell(row, col))
         return false;
     return !Reserved(row, col);
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 class CCell;
+class CSoldier;
 
 // True when the cell has every bit of mask, holds a standing soldier's centre, or is reserved.
 bool IsBlocked(int row, int col, int mask);
@@ -11,5 +12,11 @@ bool IsFree(int row, int col, int mask, bool ignoreSquad);
 // Destroys the cell at (row, col) and stores cell there; the position must lie inside the grid.
 void SetCell(int row, int col, CCell* cell);
 bool IsCellReserved(int row, int col);
+// Sets or clears the reserved bit; outside the grid nothing happens.
+void SetCellReserved(int row, int col, bool reserved);
+// The first soldier in squad order whose centre lies in the cell and that the occupancy tests
+// count (not out, dead or dying); null when there is none. Falling cells and boulders pick their
+// victims with it, so a corpse or a soldier that has left never shields or replaces a live one.
+CSoldier* SoldierInCell(int row, int col);
 // The cell at (row, col), or null outside the grid.
 CCell* GetCell(int row, int col);

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <map>
 #include <set>
 
@@ -49,6 +51,44 @@ Cut Load(const SheetCase& s) {
     cut.ch = s.cellHeight;
     cut.columns = cut.t.width / s.cellWidth;
     return cut;
+}
+
+const SheetCase& SheetNamed(const std::string& name) {
+    for (const SheetCase& s : kSheets)
+        if (name == s.name)
+            return s;
+    return kSheets[0];
+}
+
+using Colour = std::array<double, 3>; // sRGB, 0 to 255
+
+// Relative luminance, as luminance contrast ratios are measured.
+double Luminance(const Colour& c) {
+    double linear[3];
+    for (int k = 0; k < 3; ++k) {
+        const double v = c[k] / 255.0;
+        linear[k] = v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    }
+    return 0.2126 * linear[0] + 0.7152 * linear[1] + 0.0722 * linear[2];
+}
+
+double ContrastRatio(const Colour& a, const Colour& b) {
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The colour that covers most of the given cells: the ground that the cells of a kind show.
+Colour CommonColour(const Cut& cut, const std::vector<int>& cells) {
+    std::map<Colour, int> counts;
+    for (int c : cells)
+        for (int y = 0; y < cut.ch; ++y)
+            for (int x = 0; x < cut.cw; ++x) {
+                const unsigned char* px = cut.t.At(cut.X(c) + x, cut.Y(c) + y);
+                ++counts[{double(px[0]), double(px[1]), double(px[2])}];
+            }
+    return std::max_element(counts.begin(), counts.end(),
+                            [](const auto& a, const auto& b) { return a.second < b.second; })
+        ->first;
 }
 
 class PictureSheets : public GlFixture {};
@@ -150,5 +190,94 @@ TEST_F(PictureSheets, CellsThatStandInTheGridAreOpaqueAndOverlaysSeeThrough) {
             else
                 EXPECT_GT(cov.clear, 0) << "cell " << c << " hides what lies under it";
         }
+    }
+}
+
+// A player must find the squad at a glance: wherever a soldier stands, the outermost pixels of its
+// silhouette part it from the night sky and from stone by a luminance contrast of at least 3 : 1,
+// in every frame, the selection marker over its head included.
+TEST_F(PictureSheets, SoldiersStandOutFromSkyAndStoneAllAround) {
+    const Cut tiles = Load(SheetNamed("images\\tiles1.png"));
+    ASSERT_TRUE(tiles.t.loaded);
+    const std::pair<const char*, Colour> grounds[] = {
+        {"sky", CommonColour(tiles, {0, 1, 2, 3, 4, 5, 6, 7})},
+        {"stone", CommonColour(tiles, {8, 9, 10, 11})},
+    };
+    struct FigureCells {
+        const char* sheet;
+        int cells;
+        std::set<int> skip;
+    };
+    // Leaving through the exit, a soldier fades into the door's light (soldier2 19-21); the
+    // launcher's back-blast is smoke (soldier3 14-20): neither is meant to stand out.
+    const FigureCells figures[] = {
+        {"images\\soldier1.png", 25, {}},
+        {"images\\soldier2.png", 24, {19, 20, 21}},
+        {"images\\soldier3.png", 14, {}},
+    };
+    for (const FigureCells& f : figures) {
+        const Cut cut = Load(SheetNamed(f.sheet));
+        ASSERT_TRUE(cut.t.loaded) << f.sheet;
+        for (int c = 0; c < f.cells; ++c) {
+            if (f.skip.count(c))
+                continue;
+            // Outside the cell counts as ground: a figure cut off by its frame has no edge there.
+            auto clear = [&](int x, int y) {
+                return x < 0 || y < 0 || x >= cut.cw || y >= cut.ch ||
+                       cut.t.Alpha(cut.X(c) + x, cut.Y(c) + y) == 0;
+            };
+            for (const auto& [groundName, ground] : grounds) {
+                int edge = 0, weak = 0;
+                double worst = 21;
+                for (int y = 0; y < cut.ch; ++y)
+                    for (int x = 0; x < cut.cw; ++x) {
+                        if (clear(x, y))
+                            continue;
+                        bool outermost = false;
+                        for (int dy = -1; dy <= 1; ++dy)
+                            for (int dx = -1; dx <= 1; ++dx)
+                                outermost = outermost || clear(x + dx, y + dy);
+                        if (!outermost)
+                            continue;
+                        // As the game blends it over the ground.
+                        const unsigned char* px = cut.t.At(cut.X(c) + x, cut.Y(c) + y);
+                        const double a = px[3] / 255.0;
+                        Colour seen;
+                        for (int k = 0; k < 3; ++k)
+                            seen[k] = px[k] * a + ground[k] * (1 - a);
+                        const double ratio = ContrastRatio(seen, ground);
+                        ++edge;
+                        weak += ratio < 3.0;
+                        worst = std::min(worst, ratio);
+                    }
+                EXPECT_GT(edge, 0) << f.sheet << " cell " << c << " is empty";
+                EXPECT_EQ(weak, 0) << f.sheet << " cell " << c << ": " << weak << " of " << edge
+                                   << " edge pixels under 3:1 against the " << groundName << ", worst "
+                                   << worst;
+            }
+        }
+    }
+}
+
+// A walk offers a marker on every reachable cell, often over the exit: the movement markers are
+// thin lines (no 4 x 4 patch is solid) that cover little of their cell, so a row of them stays
+// light and the cells under them show through.
+TEST_F(PictureSheets, MovementMarkersAreThinAndOpen) {
+    const Cut cut = Load(SheetNamed("images\\tiles2.png"));
+    ASSERT_TRUE(cut.t.loaded);
+    for (int c : {13, 14, 15, 16, 17, 18, 31, 32}) {
+        double covered = 0;
+        int solidPatches = 0;
+        for (int y = 0; y < cut.ch; ++y)
+            for (int x = 0; x < cut.cw; ++x) {
+                covered += cut.t.Alpha(cut.X(c) + x, cut.Y(c) + y) / 255.0;
+                bool solid = x + 4 <= cut.cw && y + 4 <= cut.ch;
+                for (int dy = 0; dy < 4 && solid; ++dy)
+                    for (int dx = 0; dx < 4 && solid; ++dx)
+                        solid = cut.t.Alpha(cut.X(c) + x + dx, cut.Y(c) + y + dy) == 255;
+                solidPatches += solid;
+            }
+        EXPECT_LE(covered / (cut.cw * cut.ch), 0.16) << "cell " << c;
+        EXPECT_EQ(solidPatches, 0) << "cell " << c << " has strokes 4 pixels wide";
     }
 }

@@ -1,6 +1,7 @@
 // Every sound effect the game plays, loaded through the engine's sample loader: its rate, length
-// and level, and the shapes the game relies on (footsteps that start on their transient, a
-// rocket whoosh that can restart seamlessly, a large blast deeper and longer than the small one).
+// and level, where its energy lies and how it ends, and the shapes the game relies on (footsteps
+// that start on their transient, a rocket whoosh that can restart seamlessly, a large blast deeper
+// and longer than the small one).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,17 +16,20 @@ namespace {
 struct EffectCase {
     const char* file;
     double minSeconds, maxSeconds;
+    // Laptop speakers give little below 200 Hz: this much of the energy lies between 300 Hz and
+    // 5 kHz, or the sound vanishes there. The blasts may keep more of theirs in the deep thump.
+    double minMidShare = 0.25;
 };
 
 // Footsteps restart on consecutive ticks and the pickaxe four times a dig: they must be short.
 constexpr EffectCase kEffects[] = {
-    {"wood03.ogg", 0.02, 0.06},    {"wood04.ogg", 0.02, 0.06},    {"wood15.ogg", 0.02, 0.06},
-    {"wood16.ogg", 0.02, 0.06},    {"concrete1.ogg", 0.02, 0.06}, {"concrete2.ogg", 0.02, 0.06},
-    {"concrete3.ogg", 0.02, 0.06}, {"concrete4.ogg", 0.02, 0.06}, {"jump1.ogg", 0.08, 0.5},
-    {"jump2.ogg", 0.08, 0.5},      {"climb1.ogg", 0.08, 0.5},     {"gun.ogg", 0.15, 0.8},
-    {"axechop.ogg", 0.03, 0.08},   {"rocket.ogg", 0.3, 1.0},      {"explode1.ogg", 0.8, 1.5},
-    {"explode2.ogg", 0.4, 1.2},    {"break.ogg", 0.1, 0.6},       {"ball.ogg", 0.2, 0.8},
-    {"ammo.ogg", 0.1, 0.6},        {"click.ogg", 0.01, 0.15},
+    {"wood03.ogg", 0.02, 0.06},      {"wood04.ogg", 0.02, 0.06},    {"wood15.ogg", 0.02, 0.06},
+    {"wood16.ogg", 0.02, 0.06},      {"concrete1.ogg", 0.02, 0.06}, {"concrete2.ogg", 0.02, 0.06},
+    {"concrete3.ogg", 0.02, 0.06},   {"concrete4.ogg", 0.02, 0.06}, {"jump1.ogg", 0.08, 0.5},
+    {"jump2.ogg", 0.08, 0.5},        {"climb1.ogg", 0.08, 0.5},     {"gun.ogg", 0.15, 0.8},
+    {"axechop.ogg", 0.03, 0.08},     {"rocket.ogg", 0.3, 1.0},      {"explode1.ogg", 0.8, 1.5, 0.1},
+    {"explode2.ogg", 0.4, 1.2, 0.1}, {"break.ogg", 0.1, 0.6},       {"ball.ogg", 0.2, 0.8},
+    {"ammo.ogg", 0.1, 0.6},          {"click.ogg", 0.01, 0.15},
 };
 
 // Names the case in test output instead of its bytes.
@@ -54,6 +58,15 @@ TEST_P(EffectFile, LoadsThroughTheEngineAtFullRateWithItsLengthAndHeadroom) {
     EXPECT_LT(PeakDb(mono), -0.5);
     EXPECT_GT(PeakDb(mono), -8.0);
     EXPECT_GT(LoudestRmsDb(mono, sound.rate), -30.0);
+}
+
+TEST_P(EffectFile, IsHeardOnSmallSpeakersAndEndsWhereItFallsSilent) {
+    const EffectCase& c = GetParam();
+    const DecodedSound sound = LoadEffect(c.file);
+    const std::vector<float> mono = sound.Mono();
+    EXPECT_GE(BandShare(mono, sound.rate, 300.0, 5000.0), c.minMidShare);
+    // Effects restart often: no long stretch of near-silence that keeps a buffer busy unheard.
+    EXPECT_LE(QuietEnd(mono, sound.rate, 40.0), 0.1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sounds, EffectFile, ::testing::ValuesIn(kEffects),

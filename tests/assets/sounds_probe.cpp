@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <complex>
 #include <mutex>
 
 #include "engine/system.h"
@@ -10,6 +11,31 @@
 namespace {
 double ToDb(double amplitude) {
     return amplitude > 1e-12 ? 20.0 * std::log10(amplitude) : -240.0;
+}
+
+// In-place radix-2 FFT; the size is a power of two.
+void Fft(std::vector<std::complex<double>>& a) {
+    const size_t n = a.size();
+    for (size_t i = 1, j = 0; i < n; ++i) {
+        size_t bit = n >> 1;
+        for (; j & bit; bit >>= 1)
+            j ^= bit;
+        j ^= bit;
+        if (i < j)
+            std::swap(a[i], a[j]);
+    }
+    for (size_t len = 2; len <= n; len <<= 1) {
+        const std::complex<double> step = std::polar(1.0, -2.0 * M_PI / static_cast<double>(len));
+        for (size_t i = 0; i < n; i += len) {
+            std::complex<double> w = 1.0;
+            for (size_t k = 0; k < len / 2; ++k) {
+                const std::complex<double> u = a[i + k], v = a[i + k + len / 2] * w;
+                a[i + k] = u + v;
+                a[i + k + len / 2] = u - v;
+                w *= step;
+            }
+        }
+    }
 }
 } // namespace
 
@@ -41,18 +67,18 @@ DecodedSound SoundProbe::SamplePcm() const {
 
 DecodedSound SoundProbe::StreamPcm() {
     DecodedSound sound;
-    std::lock_guard<std::mutex> hold(streamState.decoderLock);
-    if (!streamState.decoderOpen)
+    std::lock_guard<std::mutex> hold(streamState->decoderLock);
+    if (!streamState->decoderOpen)
         return sound;
-    sound.channels = streamState.format.channels;
-    sound.rate = streamState.format.samplesPerSec;
-    sound.bits = streamState.format.bitsPerSample;
-    ov_time_seek(&streamState.decoder, 0.0);
+    sound.channels = streamState->format.channels;
+    sound.rate = streamState->format.samplesPerSec;
+    sound.bits = streamState->format.bitsPerSample;
+    ov_time_seek(&streamState->decoder, 0.0);
     std::vector<char> chunk(16384);
     int section = 0;
     for (;;) {
         const long n =
-            ov_read(&streamState.decoder, chunk.data(), static_cast<int>(chunk.size()), 0, 2, 1, &section);
+            ov_read(&streamState->decoder, chunk.data(), static_cast<int>(chunk.size()), 0, 2, 1, &section);
         if (n <= 0)
             break;
         const size_t first = sound.samples.size();
@@ -62,7 +88,7 @@ DecodedSound SoundProbe::StreamPcm() {
                 static_cast<int16_t>(static_cast<unsigned char>(chunk[2 * i]) |
                                      (static_cast<unsigned char>(chunk[2 * i + 1]) << 8));
     }
-    ov_time_seek(&streamState.decoder, 0.0);
+    ov_time_seek(&streamState->decoder, 0.0);
     return sound;
 }
 
@@ -72,7 +98,7 @@ std::vector<int16_t> SoundProbe::LoopedRefills(size_t halves) {
     if (!buffer)
         return played;
     // As the streaming thread does when it starts, and as a looping play sets.
-    streamState.stopRequest = false;
+    streamState->stopRequest = false;
     loop = 1;
     for (size_t i = 0; i < halves; ++i) {
         const int32_t half = static_cast<int32_t>(i % 2);
@@ -157,6 +183,36 @@ double LowShare(const std::vector<float>& x, uint32_t rate) {
         all += static_cast<double>(v) * v;
     }
     return all > 0.0 ? low / all : 0.0;
+}
+
+double BandShare(const std::vector<float>& x, uint32_t rate, double low, double high) {
+    size_t n = 1;
+    while (n < x.size())
+        n <<= 1;
+    std::vector<std::complex<double>> spectrum(n);
+    std::copy(x.begin(), x.end(), spectrum.begin());
+    Fft(spectrum);
+    double band = 0.0, all = 0.0;
+    for (size_t k = 0; k < n; ++k) {
+        const double e = std::norm(spectrum[k]);
+        // Bins above n / 2 are the negative frequencies, mirrors of those below.
+        const double hz = static_cast<double>(k <= n / 2 ? k : n - k) * rate / static_cast<double>(n);
+        all += e;
+        if (hz >= low && hz <= high)
+            band += e;
+    }
+    return all > 0.0 ? band / all : 0.0;
+}
+
+double QuietEnd(const std::vector<float>& x, uint32_t rate, double db) {
+    float peak = 0.0f;
+    for (const float v : x)
+        peak = std::max(peak, std::fabs(v));
+    const float floor = peak * static_cast<float>(std::pow(10.0, -db / 20.0));
+    size_t last = x.size();
+    while (last > 0 && std::fabs(x[last - 1]) < floor)
+        --last;
+    return static_cast<double>(x.size() - last) / rate;
 }
 
 double Correlation(const std::vector<float>& a, const std::vector<float>& b) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/audio.h"
+#include "engine/audio_stream_state.h"
 
 struct DecodedSound {
     int channels = 0;
@@ -47,6 +48,11 @@ size_t PeakIndex(const std::vector<float>& x);
 double EnergyShareBefore(const std::vector<float>& x, size_t frames);
 // Share of the energy below about 150 Hz (a two-pole low-pass split).
 double LowShare(const std::vector<float>& x, uint32_t rate);
+// Share of the energy between low and high Hz, from the spectrum of the whole sound.
+double BandShare(const std::vector<float>& x, uint32_t rate, double low, double high);
+// Seconds at the end that lie more than `db` dB under the peak: after the last sample that
+// comes within `db` of it.
+double QuietEnd(const std::vector<float>& x, uint32_t rate, double db);
 // Normalised correlation over the shorter length: 1 for the same sound at any gain.
 double Correlation(const std::vector<float>& a, const std::vector<float>& b);
 // Samples at either end of the 16-bit range: what clipping leaves behind.

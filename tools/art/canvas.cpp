@@ -4,6 +4,7 @@
 
 #include <png.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -199,6 +200,71 @@ void SetRadialFade(cairo_t* cr, double x, double y, double r0, double r1, const 
     cairo_pattern_add_color_stop_rgba(g, 1, c.r, c.g, c.b, 0.0);
     cairo_set_source(cr, g);
     cairo_pattern_destroy(g);
+}
+
+namespace {
+void RingSilhouette(cairo_surface_t* surface, const Rgba& lit, const Rgba& shaded) {
+    // Below this alpha a pixel is the picture's faint antialiasing, not part of its body.
+    constexpr unsigned kSolid = 24;
+    cairo_surface_flush(surface);
+    const int w = cairo_image_surface_get_width(surface);
+    const int h = cairo_image_surface_get_height(surface);
+    const int stride = cairo_image_surface_get_stride(surface) / 4;
+    uint32_t* data = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(surface));
+    const std::vector<uint32_t> source(data, data + static_cast<size_t>(stride) * h);
+    auto solid = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < w && y < h &&
+               (source[static_cast<size_t>(y) * stride + x] >> 24) >= kSolid;
+    };
+    auto pack = [](const Rgba& c) {
+        auto byte = [](double v) {
+            return static_cast<uint32_t>(std::lround(std::clamp(v, 0.0, 1.0) * 255));
+        };
+        return 0xFF000000u | byte(c.r) << 16 | byte(c.g) << 8 | byte(c.b);
+    };
+    const uint32_t litColour = pack(lit), shadedColour = pack(shaded);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            bool near = false;
+            for (int dy = -1; dy <= 1 && !near; ++dy)
+                for (int dx = -1; dx <= 1 && !near; ++dx)
+                    near = solid(x + dx, y + dy);
+            uint32_t& out = data[static_cast<size_t>(y) * stride + x];
+            if (!near) {
+                out = 0;
+                continue;
+            }
+            const uint32_t ring =
+                solid(x - 1, y + 1) || solid(x, y + 1) || solid(x + 1, y + 1) ? litColour : shadedColour;
+            // The ring itself stays clean, so the silhouette ends in exactly its colours.
+            if (!solid(x, y)) {
+                out = ring;
+                continue;
+            }
+            // The picture over the ring, premultiplied: source + ring × (1 − source alpha).
+            const uint32_t px = source[static_cast<size_t>(y) * stride + x];
+            const uint32_t keep = 255 - (px >> 24);
+            uint32_t blended = 0xFF000000u;
+            for (int shift = 0; shift < 24; shift += 8) {
+                const uint32_t s = (px >> shift) & 0xFF, r = (ring >> shift) & 0xFF;
+                blended |= std::min(255u, s + (r * keep + 127) / 255) << shift;
+            }
+            out = blended;
+        }
+    cairo_surface_mark_dirty(surface);
+}
+} // namespace
+
+void DrawRinged(cairo_t* cr, int width, int height, const Rgba& lit, const Rgba& shaded, double alpha,
+                const std::function<void(cairo_t*)>& draw) {
+    cairo_surface_t* picture = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    cairo_t* own = cairo_create(picture);
+    draw(own);
+    cairo_destroy(own);
+    RingSilhouette(picture, lit, shaded);
+    cairo_set_source_surface(cr, picture, 0, 0);
+    cairo_paint_with_alpha(cr, alpha);
+    cairo_surface_destroy(picture);
 }
 
 void Polygon(cairo_t* cr, const std::vector<double>& xy) {

@@ -80,3 +80,10 @@ void Polygon(cairo_t* cr, const std::vector<double>& xy);
 void SetRadialShade(cairo_t* cr, double x0, double y0, double r0, double x1, double y1, double r1,
                     const Rgba& light, const Rgba& mid, const Rgba& dark, double midStop);
 void SetRadialFade(cairo_t* cr, double x, double y, double r0, double r1, const Rgba& c, double alpha);
+// Runs draw on a width × height picture of its own, closes that picture in a hard one-pixel ring so
+// that its silhouette reads on dark and light ground alike, and lays it over cr at the origin with
+// the given alpha (it fades as one). Every pixel beside the picture (eight neighbours) takes `lit`
+// where the picture lies below it and `shaded` elsewhere; the picture's soft edge lies over the ring,
+// its faintest specks give way to it.
+void DrawRinged(cairo_t* cr, int width, int height, const Rgba& lit, const Rgba& shaded, double alpha,
+                const std::function<void(cairo_t*)>& draw);

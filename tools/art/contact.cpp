@@ -7,6 +7,9 @@
 #include <cstring>
 
 #include "engine/glyph_tables.h"
+#include "game/world/builtin_levels.h"
+#include "game/world/level_store.h"
+#include "game/world/level_text.h"
 #include "tools/art/text.h"
 
 namespace {
@@ -216,15 +219,14 @@ void OptionsField(cairo_t* cr, const Art& art, const Fonts& f) {
     }
 }
 
+// The level list as the game lays it out: every built-in level by its own name, in columns of 15.
 void LevelListField(cairo_t* cr, const Art& art, const Fonts& f) {
     Backdrop(cr, art);
-    const char* names[] = {"First steps",        "Over the top", "Dig in",
-                           "Crate expectations", "Boom",         "Chain gang"};
-    for (int i = 0; i < 20; ++i) {
+    const std::vector<std::string>& levels = BuiltinLevelTexts();
+    for (int i = 0; i < static_cast<int>(levels.size()); ++i) {
         const int x = 20 + 115 * (i / 15), y = 20 + 20 * (i % 15);
         const bool locked = i > 4;
-        const std::string label = i < 6 ? names[i] : "Level " + std::to_string(i + 1);
-        GameText(cr, f.small, kGlyphTable8pt, label, x + 20, y + 3,
+        GameText(cr, f.small, kGlyphTable8pt, LevelNameOf(levels[i], i), x + 20, y + 3,
                  locked ? Rgba{0.7, 0.7, 0.7, 1} : Rgba{1, 1, 1, 1});
         const char* radio = i == 2   ? "images/radio_green.png"
                             : i == 7 ? "images/radio_red.png"
@@ -289,12 +291,9 @@ void PlayField(cairo_t* cr, const Art& art, const Fonts& f, bool briefing) {
     // Tool buttons in slots 0-3, restart, menu, next soldier in slots 7-9, with counts.
     const int slots[] = {8, 50, 92, 134, 302, 344, 386};
     const int icons[] = {24, 25, 26, 27, 28, 29, 34};
-    for (int k = 0; k < 7; ++k) {
-        if (k == 2)
-            Cell(cr, t2, 22, slots[k], 383, 0.3);
-        else
-            Cell(cr, t2, icons[k], slots[k], 383, k < 4 ? 0.7 : 0.91);
-    }
+    // The rocket tool is empty here: its button dims to 0.3.
+    for (int k = 0; k < 7; ++k)
+        Cell(cr, t2, icons[k], slots[k], 383, k == 2 ? 0.3 : k < 4 ? 0.7 : 0.91);
     const char* counts[] = {"x2", "x5", "x0", "x1"};
     for (int k = 0; k < 4; ++k)
         GameText(cr, f.small, kGlyphTable8pt, counts[k], 36 + 42 * k, 404, {1, 1, 1, 1});
@@ -306,16 +305,21 @@ void PlayField(cairo_t* cr, const Art& art, const Fonts& f, bool briefing) {
         const int left = 88, top = 383 - h0, bottom = top + 147;
         Picture(cr, info, left, top);
         Picture(cr, portrait, 16, 367 - h0);
-        const char* lines[] = {"Get more than half of the squad to the",
-                               "exit. Dig through the soft ground and", "keep clear of the barrels."};
-        for (int i = 0; i < 3; ++i)
-            GameText(cr, f.small2, kGlyphTable8pt, lines[i], left + 80, top + 40 + 10 * i, {0, 0, 0, 1});
+        // The first level's own title and hint, cut into lines as the game cuts them.
+        const std::string& first = BuiltinLevelTexts().front();
+        const LevelData level = ParseLevelText(first);
+        for (size_t i = 0; i < level.infoLines.size(); ++i)
+            GameText(cr, f.small2, kGlyphTable8pt, level.infoLines[i], left + 80,
+                     top + 40 + 10 * static_cast<int>(i), {0, 0, 0, 1});
+        const int tools[] = {level.axes, level.bullets, level.rockets, level.blocks};
         for (int k = 0; k < 4; ++k) {
-            Cell(cr, t2, 24 + k, left + 80 + 62 * k, bottom - 48, k == 2 ? 0.3 : 1.0);
-            GameText(cr, f.small2, kGlyphTable8pt, counts[k], left + 112 + 62 * k, bottom - 28, {0, 0, 0, 1});
+            Cell(cr, t2, 24 + k, left + 80 + 62 * k, bottom - 48, tools[k] ? 1.0 : 0.3);
+            GameText(cr, f.small2, kGlyphTable8pt, "x" + std::to_string(tools[k]), left + 112 + 62 * k,
+                     bottom - 28, {0, 0, 0, 1});
         }
-        GameTextCentred(cr, f.large, kGlyphTable16pt, "1. First steps", 3, 480, 140, {0, 0, 0, 1});
-        GameTextCentred(cr, f.large, kGlyphTable16pt, "1. First steps", 0, 480, 138, {1, 1, 1, 1});
+        const std::string title = "1. " + LevelNameOf(first, 0);
+        GameTextCentred(cr, f.large, kGlyphTable16pt, title, 3, 480, 140, {0, 0, 0, 1});
+        GameTextCentred(cr, f.large, kGlyphTable16pt, title, 0, 480, 138, {1, 1, 1, 1});
     } else {
         // The first level's hint beside the soldier: the arrow at (tw, 6 th - Ah/2), the picture right of it.
         const Sheet* arrow = art.Find("images/clickhere_arrow1.png");

@@ -7,8 +7,12 @@
 #include <sstream>
 
 namespace {
-constexpr double kThigh = 6.2, kShin = 6.0, kTorso = 8.0, kUpperArm = 5.2, kForearm = 5.0;
-constexpr double kLegWidth = 4.0, kArmWidth = 3.0, kTorsoWidth = 7.4, kHeadRadius = 3.6;
+constexpr double kThigh = 6.2, kShin = 6.0, kTorso = 7.4, kUpperArm = 5.2, kForearm = 5.0;
+// Broad limbs and a big helmeted head: the squad must be found at a glance in a 32-pixel cell.
+constexpr double kLegWidth = 6.0, kArmWidth = 4.6, kTorsoWidth = 11.0, kHeadRadius = 4.4;
+// The head and helmet were drawn for a radius of 3.6; they scale with it.
+constexpr double kHeadScale = kHeadRadius / 3.6;
+constexpr int kFrame = 50;
 
 double Rad(double degrees) {
     return degrees * M_PI / 180.0;
@@ -60,10 +64,10 @@ Skeleton Build(const Pose& pose) {
     s.hip = {pose.hipX, pose.hipY};
     const Point up = {std::sin(Rad(pose.lean)), -std::cos(Rad(pose.lean))};
     s.shoulder = Add(s.hip, up, kTorso);
-    s.neck = Add(s.shoulder, up, 1.2);
+    s.neck = Add(s.shoulder, up, 1.0);
     const Point headUp = {std::sin(Rad(pose.lean + pose.headTilt)),
                           -std::cos(Rad(pose.lean + pose.headTilt))};
-    s.head = Add(s.neck, headUp, 3.4);
+    s.head = Add(s.neck, headUp, 3.2 * kHeadScale);
     s.kneeNear = Add(s.hip, Down(pose.thighNear), kThigh);
     s.shinNear = pose.thighNear - pose.kneeNear;
     s.footNear = Add(s.kneeNear, Down(s.shinNear), kShin);
@@ -122,14 +126,14 @@ void Boot(cairo_t* cr, const Palette& p, Point foot, double shin, double shade) 
     cairo_save(cr);
     cairo_translate(cr, foot.x, foot.y);
     cairo_rotate(cr, Rad(shin) * 0.6);
-    RoundRectPath(cr, -1.8, -1.2, 5.8, 2.9, 1.0);
+    RoundRectPath(cr, -2.2, -1.6, 7.0, 3.4, 1.2);
     FillPath(cr, p["boot"].Shade(shade), p["outline"]);
     cairo_restore(cr);
 }
 
 void Hand(cairo_t* cr, const Palette& p, Point hand, double shade) {
-    Disc(cr, hand.x, hand.y, 1.9, p["outline"]);
-    Disc(cr, hand.x, hand.y, 1.2, p["skin_shade"].Shade(shade));
+    Disc(cr, hand.x, hand.y, 2.3, p["outline"]);
+    Disc(cr, hand.x, hand.y, 1.5, p["skin_shade"].Shade(shade));
 }
 
 void Rifle(cairo_t* cr, const Palette& p, Point butt, double aim, double length) {
@@ -195,28 +199,29 @@ void Torso(cairo_t* cr, const Palette& p, const Skeleton& s) {
     const double dx = s.shoulder.x - s.hip.x, dy = s.shoulder.y - s.hip.y;
     const double len = std::hypot(dx, dy);
     const Point n = {-dy / len, dx / len}; // points backwards-up for a figure facing right
-    const Point a = Add(Add(s.hip, n, -1.6), {dx / len, dy / len}, 1),
-                b = Add(Add(s.shoulder, n, -1.6), {dx / len, dy / len}, -1);
-    Line(cr, a.x, a.y, b.x, b.y, 1.4, p["olive_light"]);
+    const Point a = Add(Add(s.hip, n, -2.4), {dx / len, dy / len}, 1),
+                b = Add(Add(s.shoulder, n, -2.4), {dx / len, dy / len}, -1);
+    Line(cr, a.x, a.y, b.x, b.y, 1.8, p["olive_light"]);
     // Webbing: the belt at the hip and a strap over the chest.
-    const Point beltA = Add(Add(s.hip, n, 3.2), {dx / len, dy / len}, 1.6);
-    const Point beltB = Add(Add(s.hip, n, -3.2), {dx / len, dy / len}, 1.6);
-    Line(cr, beltA.x, beltA.y, beltB.x, beltB.y, 1.8, p["webbing"]);
-    const Point strapA = Add(Add(s.shoulder, n, 2.5), {dx / len, dy / len}, -0.5);
-    const Point strapB = Add(Add(s.hip, n, -2.5), {dx / len, dy / len}, 2.2);
-    Line(cr, strapA.x, strapA.y, strapB.x, strapB.y, 1.1, p["webbing"]);
+    const Point beltA = Add(Add(s.hip, n, 4.6), {dx / len, dy / len}, 1.6);
+    const Point beltB = Add(Add(s.hip, n, -4.6), {dx / len, dy / len}, 1.6);
+    Line(cr, beltA.x, beltA.y, beltB.x, beltB.y, 2.0, p["webbing"]);
+    const Point strapA = Add(Add(s.shoulder, n, 3.4), {dx / len, dy / len}, -0.5);
+    const Point strapB = Add(Add(s.hip, n, -3.4), {dx / len, dy / len}, 2.2);
+    Line(cr, strapA.x, strapA.y, strapB.x, strapB.y, 1.3, p["webbing"]);
     // A pouch on the belt, front side.
-    const Point pouch = Add(Add(s.hip, n, -3.0), {dx / len, dy / len}, 3.2);
-    Disc(cr, pouch.x, pouch.y, 1.4, p["webbing"].Shade(0.8));
+    const Point pouch = Add(Add(s.hip, n, -4.0), {dx / len, dy / len}, 3.2);
+    Disc(cr, pouch.x, pouch.y, 1.7, p["webbing"].Shade(0.8));
 }
 
 void Head(cairo_t* cr, const Palette& p, const Skeleton& s, const Pose& pose) {
-    Line(cr, s.shoulder.x, s.shoulder.y, s.neck.x, s.neck.y, 3.0, p["skin_shade"]);
+    Line(cr, s.shoulder.x, s.shoulder.y, s.neck.x, s.neck.y, 3.6, p["skin_shade"]);
     Disc(cr, s.head.x, s.head.y, kHeadRadius + 0.9, p["outline"]);
     Disc(cr, s.head.x, s.head.y, kHeadRadius, p["skin"]);
     cairo_save(cr);
     cairo_translate(cr, s.head.x, s.head.y);
     cairo_rotate(cr, Rad(pose.lean + pose.headTilt));
+    cairo_scale(cr, kHeadScale, kHeadScale);
     // The face looks right: an eye under the brim, a shaded jaw at the back.
     Disc(cr, -1.6, 1.6, 1.6, p["skin_shade"].Alpha(0.8));
     FillRect(cr, 1.6, 0.2, 1.1, 1.2, p["outline"]);
@@ -233,6 +238,48 @@ void Head(cairo_t* cr, const Palette& p, const Skeleton& s, const Pose& pose) {
     cairo_set_line_width(cr, 1.2);
     cairo_stroke(cr);
     cairo_restore(cr);
+}
+
+// Where the trouser leg ends: high enough that its round end stays inside the boot.
+Point Ankle(Point foot, double shin) {
+    return Add(foot, Down(shin), -(kLegWidth / 2 - 1.3));
+}
+
+// The figure itself, facing right, on a picture of its own.
+void Body(cairo_t* cr, const Palette& p, const Pose& pose, const Skeleton& s, Point nearHand) {
+    cairo_translate(cr, pose.shiftX, pose.shiftY);
+    if (pose.rotate != 0) {
+        const Point pivot = {pose.hipX, 45};
+        cairo_translate(cr, pivot.x, pivot.y);
+        cairo_rotate(cr, Rad(pose.rotate));
+        cairo_translate(cr, -pivot.x, -pivot.y);
+    }
+    const double far = 0.78;
+    if (pose.tool == Tool::Sling)
+        SlungRifle(cr, p, s, pose.lean);
+    Limb(cr, s.shoulder, s.elbowFar, s.handFar, kArmWidth, p["olive_dark"], p["outline"]);
+    Hand(cr, p, s.handFar, far);
+    Limb(cr, s.hip, s.kneeFar, Ankle(s.footFar, s.shinFar), kLegWidth, p["olive_dark"], p["outline"]);
+    Boot(cr, p, s.footFar, s.shinFar, far);
+    Torso(cr, p, s);
+    Head(cr, p, s, pose);
+    Limb(cr, s.hip, s.kneeNear, Ankle(s.footNear, s.shinNear), kLegWidth, p["olive"], p["outline"]);
+    Boot(cr, p, s.footNear, s.shinNear, 1.0);
+    switch (pose.tool) {
+    case Tool::Rifle:
+        Rifle(cr, p, Add(s.shoulder, {1.2, 1.2}), pose.aim, 17);
+        break;
+    case Tool::Launcher:
+        Launcher(cr, p, Add(Add(s.shoulder, {0.5, -2.2}), Toward(pose.aim), 1), pose.aim);
+        break;
+    case Tool::Pick:
+        Pickaxe(cr, p, nearHand, pose.aim);
+        break;
+    default:
+        break;
+    }
+    Limb(cr, s.shoulder, s.elbowNear, s.handNear, kArmWidth, p["olive"], p["outline"]);
+    Hand(cr, p, s.handNear, 1.0);
 }
 } // namespace
 
@@ -253,50 +300,18 @@ void DrawFigure(cairo_t* cr, const Palette& p, const Pose& given) {
     if (holds || pose.reachFar)
         Reach(s.shoulder, farHand, &s.elbowFar, &s.handFar);
 
-    // Drawn into a group so that fading (leaving through the exit) fades the figure as one.
-    cairo_push_group(cr);
-    cairo_translate(cr, pose.shiftX, pose.shiftY);
-    if (pose.rotate != 0) {
-        const Point pivot = {pose.hipX, 45};
-        cairo_translate(cr, pivot.x, pivot.y);
-        cairo_rotate(cr, Rad(pose.rotate));
-        cairo_translate(cr, -pivot.x, -pivot.y);
-    }
-    const double far = 0.78;
-    if (pose.tool == Tool::Sling)
-        SlungRifle(cr, p, s, pose.lean);
-    Limb(cr, s.shoulder, s.elbowFar, s.handFar, kArmWidth, p["olive_dark"], p["outline"]);
-    Hand(cr, p, s.handFar, far);
-    Limb(cr, s.hip, s.kneeFar, s.footFar, kLegWidth, p["olive_dark"], p["outline"]);
-    Boot(cr, p, s.footFar, s.shinFar, far);
-    Torso(cr, p, s);
-    Head(cr, p, s, pose);
-    Limb(cr, s.hip, s.kneeNear, s.footNear, kLegWidth, p["olive"], p["outline"]);
-    Boot(cr, p, s.footNear, s.shinNear, 1.0);
-    switch (pose.tool) {
-    case Tool::Rifle:
-        Rifle(cr, p, Add(s.shoulder, {1.2, 1.2}), pose.aim, 17);
-        break;
-    case Tool::Launcher:
-        Launcher(cr, p, Add(Add(s.shoulder, {0.5, -2.2}), Toward(pose.aim), 1), pose.aim);
-        break;
-    case Tool::Pick:
-        Pickaxe(cr, p, nearHand, pose.aim);
-        break;
-    default:
-        break;
-    }
-    Limb(cr, s.shoulder, s.elbowNear, s.handNear, kArmWidth, p["olive"], p["outline"]);
-    Hand(cr, p, s.handNear, 1.0);
-    if (pose.glow > 0) {
-        const Rgba g = p["door_light"];
-        cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
-        cairo_set_source_rgba(cr, g.r, g.g, g.b, pose.glow);
-        cairo_paint(cr);
-        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-    }
-    cairo_pop_group_to_source(cr);
-    cairo_paint_with_alpha(cr, pose.alpha);
+    // Drawn on a picture of its own, so that fading (leaving through the exit) fades the figure as
+    // one. The pale ring outside the dark outline parts it from the night sky, the dark line from stone.
+    DrawRinged(cr, kFrame, kFrame, p["rim"], p["rim_shade"], pose.alpha, [&](cairo_t* own) {
+        Body(own, p, pose, s, nearHand);
+        if (pose.glow > 0) {
+            const Rgba g = p["door_light"];
+            cairo_identity_matrix(own);
+            cairo_set_operator(own, CAIRO_OPERATOR_ATOP);
+            cairo_set_source_rgba(own, g.r, g.g, g.b, pose.glow);
+            cairo_paint(own);
+        }
+    });
 }
 
 // The pose table: "pose NAME BASE key=value..." names a pose; "cycle NAME key=value..." sets the

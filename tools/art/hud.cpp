@@ -9,12 +9,13 @@
 #include "tools/art/tiles.h"
 
 namespace {
-// Strokes the current path twice: a dark outline, then the colour.
-void Ink(cairo_t* cr, const Palette& p, const Rgba& colour, double width) {
+// Strokes the current path twice: a dark outline of `edge` pixels (both sides together), then the
+// colour.
+void Ink(cairo_t* cr, const Palette& p, const Rgba& colour, double width, double edge = 2.4) {
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     SetColour(cr, p["marker_line"]);
-    cairo_set_line_width(cr, width + 2.4);
+    cairo_set_line_width(cr, width + edge);
     cairo_stroke_preserve(cr);
     SetColour(cr, colour);
     cairo_set_line_width(cr, width);
@@ -28,63 +29,58 @@ void ArrowHead(cairo_t* cr, double x, double y, double dx, double dy, double siz
     cairo_line_to(cr, x - dx * size - nx * size, y - dy * size - ny * size);
 }
 
+// The movement markers come in rows (a walk offers every reachable cell) and lie over exits and
+// pick-ups: thin white lines with a thin dark edge and open heads, so the cell shows through.
+void Thin(cairo_t* cr, const Palette& p) {
+    Ink(cr, p, p["marker"], 1.2, 1.7);
+}
+
 // Walk: a straight arrow along the floor of the cell.
 void WalkMarker(cairo_t* cr, const Palette& p, int dir) {
     cairo_new_path(cr);
-    const double y = 24;
+    const double y = 26;
     cairo_move_to(cr, 16 - dir * 9, y);
-    cairo_line_to(cr, 16 + dir * 9, y);
-    ArrowHead(cr, 16 + dir * 10, y, dir, 0, 5);
-    Ink(cr, p, p["marker"], 2.6);
-    // A second, shorter stroke under the arrow: the floor the walk follows.
-    cairo_new_path(cr);
-    cairo_move_to(cr, 16 - dir * 8, 29);
-    cairo_line_to(cr, 16 + dir * 4, 29);
-    Ink(cr, p, p["marker"], 1.4);
+    cairo_line_to(cr, 16 + dir * 8, y);
+    ArrowHead(cr, 16 + dir * 9, y, dir, 0, 4.5);
+    Thin(cr, p);
 }
 
-// Jump: a high arc landing in the cell.
+// Jump: a dashed high arc landing in the cell, the path of the flight.
 void JumpMarker(cairo_t* cr, const Palette& p, int dir) {
+    const double x0 = 16 - dir * 11, x1 = 16 + dir * 8;
+    const double dashes[] = {3.5, 3};
+    cairo_set_dash(cr, dashes, 2, 0);
     cairo_new_path(cr);
-    const double x0 = 16 - dir * 12, x1 = 16 + dir * 10;
-    cairo_move_to(cr, x0, 26);
-    cairo_curve_to(cr, x0 + dir * 2, 2, x1 - dir * 6, 2, x1, 22);
-    Ink(cr, p, p["marker"], 2.6);
+    cairo_move_to(cr, x0, 28);
+    cairo_curve_to(cr, x0 + dir * 2, 4, x1 - dir * 5, 4, x1, 22);
+    Thin(cr, p);
+    cairo_set_dash(cr, nullptr, 0, 0);
     cairo_new_path(cr);
-    ArrowHead(cr, x1, 24, dir * 0.3, 0.95, 5);
-    Ink(cr, p, p["marker"], 2.6);
-    cairo_new_path(cr);
-    cairo_move_to(cr, x1 - 5, 29);
-    cairo_line_to(cr, x1 + 5, 29);
-    Ink(cr, p, p["marker"], 1.6);
+    ArrowHead(cr, x1 + dir * 0.6, 27, dir * 0.25, 0.97, 4.5);
+    Thin(cr, p);
 }
 
 // Climb: a step up and over.
 void ClimbMarker(cairo_t* cr, const Palette& p, int dir) {
     cairo_new_path(cr);
-    const double x0 = 16 - dir * 11;
+    const double x0 = 16 - dir * 10;
     cairo_move_to(cr, x0, 28);
-    cairo_line_to(cr, x0, 12);
-    cairo_line_to(cr, 16 + dir * 8, 12);
-    ArrowHead(cr, 16 + dir * 9, 12, dir, 0, 5);
-    Ink(cr, p, p["marker"], 2.6);
-    cairo_new_path(cr);
-    cairo_move_to(cr, 16 - dir * 6, 24);
-    cairo_line_to(cr, 16 + dir * 12, 24);
-    Ink(cr, p, p["marker"], 1.6);
+    cairo_line_to(cr, x0, 13);
+    cairo_line_to(cr, 16 + dir * 8, 13);
+    ArrowHead(cr, 16 + dir * 9, 13, dir, 0, 4.5);
+    Thin(cr, p);
 }
 
-// Push: double arrows pressing against the block.
+// Push: double arrow heads pressing against the block, behind a bar.
 void PushMarker(cairo_t* cr, const Palette& p, int dir) {
-    for (int i = 0; i < 2; ++i) {
-        cairo_new_path(cr);
-        ArrowHead(cr, 16 + dir * (i * 7 + 1), 16, dir, 0, 6);
-        Ink(cr, p, p["marker"], 2.6);
-    }
     cairo_new_path(cr);
-    cairo_move_to(cr, 16 - dir * 12, 7);
-    cairo_line_to(cr, 16 - dir * 12, 25);
-    Ink(cr, p, p["marker"], 2.2);
+    for (int i = 0; i < 2; ++i)
+        ArrowHead(cr, 16 + dir * (i * 7 + 1), 16, dir, 0, 5.5);
+    Thin(cr, p);
+    cairo_new_path(cr);
+    cairo_move_to(cr, 16 - dir * 12, 8);
+    cairo_line_to(cr, 16 - dir * 12, 24);
+    Thin(cr, p);
 }
 
 // Targets: one crosshair shape per tool, tinted per tool, with the tool's sign in the middle.

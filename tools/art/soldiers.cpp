@@ -5,17 +5,18 @@
 #include <cmath>
 
 namespace {
-// A bobbing chevron over the helmet (the head's top is near y 14), inside the frame.
+// A bobbing chevron over the helmet (its ring's top is near y 10), inside the frame.
 void DrawSelectionMarker(cairo_t* cr, const Palette& p, int frame) {
-    constexpr double kLift[] = {0, -1, -2, -1};
-    constexpr double kSize[] = {1.0, 1.08, 1.16, 0.94};
-    const double y = 6 + kLift[frame], s = kSize[frame];
-    cairo_save(cr);
-    cairo_translate(cr, 25, y);
-    cairo_scale(cr, s, s);
-    Polygon(cr, {-5, -4, 0, 1, 5, -4, 5, -1, 0, 4, -5, -1});
-    FillPath(cr, p["select_yellow"], p["outline"], 1.2);
-    cairo_restore(cr);
+    constexpr double kLift[] = {0, -0.7, -1.4, -0.7};
+    constexpr double kSize[] = {1.0, 1.04, 1.08, 0.97};
+    const double y = 6.5 + kLift[frame], s = kSize[frame];
+    // Ringed as the figure is, so it reads over sky and stone alike.
+    DrawRinged(cr, 50, 50, p["rim"], p["rim_shade"], 1.0, [&](cairo_t* own) {
+        cairo_translate(own, 25, y);
+        cairo_scale(own, s, s);
+        Polygon(own, {-5, -3, 0, 0.5, 5, -3, 5, 0, 0, 3.5, -5, 0});
+        FillPath(own, p["select_yellow"], p["outline"], 1.2);
+    });
 }
 
 // The blast at the launcher's mouth: drawn beside the soldier, so it starts at the cell's left

@@ -3,6 +3,7 @@
 #include "tools/art/tiles.h"
 
 #include <cmath>
+#include <utility>
 
 #include "tools/art/rng.h"
 
@@ -105,8 +106,11 @@ void DrawHard(cairo_t* cr, const Palette& p, int variant) {
         StoneBlock(cr, p, 16, 16, 16, 16, rng);
         break;
     case 1:
-        StoneBlock(cr, p, 0, 0, 32, 32, rng);
-        FillRect(cr, 4, 4, 24, 24, p["stone"].Shade(0.96));
+        // Two courses of long blocks, their joints staggered: the same cut stone, laid another way.
+        StoneBlock(cr, p, 0, 0, 11, 15, rng);
+        StoneBlock(cr, p, 12, 0, 20, 15, rng);
+        StoneBlock(cr, p, 0, 16, 22, 16, rng);
+        StoneBlock(cr, p, 23, 16, 9, 16, rng);
         break;
     case 2:
         StoneBlock(cr, p, 0, 0, 20, 10, rng);
@@ -245,32 +249,39 @@ void DrawLoose(cairo_t* cr, const Palette& p, int variant) {
 }
 
 void DrawSteelCrate(cairo_t* cr, const Palette& p, int variant) {
-    FillRect(cr, 0, 0, 32, 32, p["crate_frame"]);
+    // A crate held in a heavy riveted steel frame, no cracks: bullets and picks do nothing to it.
+    // Its light frame is the opposite of the plain crate's dark one, so the two differ at a glance.
+    FillRect(cr, 0, 0, 32, 32, p["outline"]);
+    FillRect(cr, 1, 1, 30, 30, p["crate_frame"]);
     for (int i = 0; i < 4; ++i)
-        Plank(cr, p, 3, 3 + i * 6.5, 26, 6);
-    // Steel bands and corner plates, no cracks: bullets and picks do nothing to it.
-    const Rgba band = p["steel_band"], dark = p["steel_band_dark"];
-    if (variant == 0 || variant == 2) {
-        FillRect(cr, 0, 7, 32, 4, band);
-        FillRect(cr, 0, 21, 32, 4, band);
-        FillRect(cr, 0, 10, 32, 1, dark);
-        FillRect(cr, 0, 24, 32, 1, dark);
-    }
-    if (variant == 1 || variant == 2) {
-        FillRect(cr, 7, 0, 4, 32, band);
-        FillRect(cr, 21, 0, 4, 32, band);
-        FillRect(cr, 10, 0, 1, 32, dark);
-        FillRect(cr, 24, 0, 1, 32, dark);
-    }
-    for (double cx : {0.0, 24.0})
-        for (double cy : {0.0, 24.0}) {
-            OutlinedRect(cr, cx, cy, 8, 8, band, p["outline"]);
-            Disc(cr, cx + 4, cy + 4, 1.2, p["steel_band"].Shade(1.3));
+        Plank(cr, p, 5, 5 + i * 5.5, 22, 5);
+    const Rgba band = p["steel_band"], dark = p["steel_band_dark"], light = p["steel_band"].Shade(1.3);
+    auto Strap = [&](double x, double y, double w, double h) {
+        FillRect(cr, x, y, w, h, band);
+        FillRect(cr, x, y, w, 1, light);
+        FillRect(cr, x, y, 1, h, light.Mix(band, 0.5));
+        FillRect(cr, x, y + h - 1, w, 1, dark);
+        FillRect(cr, x + w - 1, y, 1, h, dark);
+    };
+    if (variant != 1)
+        Strap(5, 14, 22, 4);
+    if (variant != 0)
+        Strap(14, 5, 4, 22);
+    // The frame, its inner edge throwing a shadow on the boards.
+    Strap(1, 1, 30, 4);
+    Strap(1, 27, 30, 4);
+    Strap(1, 1, 4, 30);
+    Strap(27, 1, 4, 30);
+    FillRect(cr, 5, 5, 22, 1, dark.Alpha(0.8));
+    FillRect(cr, 5, 5, 1, 22, dark.Alpha(0.6));
+    for (int k = 0; k < 4; ++k) {
+        const double t = 3 + k * 8.67;
+        for (const auto& [rx, ry] :
+             {std::pair{t, 3.0}, std::pair{t, 29.0}, std::pair{3.0, t}, std::pair{29.0, t}}) {
+            Disc(cr, rx + 0.3, ry + 0.3, 1.1, dark);
+            Disc(cr, rx, ry, 0.9, light);
         }
-    FillRect(cr, 0, 0, 32, 1, p["outline"]);
-    FillRect(cr, 0, 31, 32, 1, p["outline"]);
-    FillRect(cr, 0, 0, 1, 32, p["outline"]);
-    FillRect(cr, 31, 0, 1, 32, p["outline"]);
+    }
 }
 
 void DrawExit(cairo_t* cr, const Palette& p) {
@@ -305,10 +316,9 @@ void DrawExit(cairo_t* cr, const Palette& p) {
     cairo_set_line_width(cr, 0.8);
     cairo_stroke(cr);
     FillRect(cr, 5, 30, 22, 2, p["timber_dark"]);
-    // A small arrow over the door points in: the way out.
-    SetColour(cr, p["timber_dark"]);
-    Polygon(cr, {13, 6, 19, 6, 19, 4, 22, 7, 19, 10, 19, 8, 13, 8});
-    cairo_fill(cr);
+    // A keystone on the arch; the light of the doorway itself stays clear.
+    Polygon(cr, {14, 0.5, 18, 0.5, 17.5, 4, 14.5, 4});
+    FillPath(cr, p["timber"], p["timber_dark"], 0.8);
 }
 
 void DrawExplosive(cairo_t* cr, const Palette& p, int variant) {

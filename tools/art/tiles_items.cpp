@@ -127,15 +127,16 @@ void DrawPickupItem(cairo_t* cr, const Palette& p, Pickup kind, double cx, doubl
         FillRect(cr, 1, -3, 1.2, 6, p["hazard"]);
         break;
     case Pickup::Block:
-        // A small crate marked with a plus.
-        cairo_new_path(cr);
-        cairo_rectangle(cr, -8, -8, 16, 16);
-        FillPath(cr, p["crate"], p["outline"]);
-        FillRect(cr, -7.5, -7.5, 15, 1, p["crate_light"]);
-        FillRect(cr, -5.5, -1.5, 11, 3, p["outline"]);
-        FillRect(cr, -1.5, -5.5, 3, 11, p["outline"]);
-        FillRect(cr, -4.5, -0.75, 9, 1.5, p["plus"]);
-        FillRect(cr, -0.75, -4.5, 1.5, 9, p["plus"]);
+        // The steel plate the block tool builds, small, with a cyan plus: one more of them to place.
+        cairo_save(cr);
+        cairo_translate(cr, -8, -8);
+        cairo_scale(cr, 0.5, 0.5);
+        DrawPlacedBlock(cr, p, 1.0);
+        cairo_restore(cr);
+        Disc(cr, 6, -6, 4.4, p["marker_line"]);
+        Disc(cr, 6, -6, 3.5, p["block_cyan"]);
+        FillRect(cr, 4, -6.75, 4, 1.5, p["marker_line"]);
+        FillRect(cr, 5.25, -8, 1.5, 4, p["marker_line"]);
         break;
     }
     cairo_restore(cr);

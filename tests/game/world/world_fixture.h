@@ -6,6 +6,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "engine/graphic.h"
 #include "engine/system.h"
@@ -34,11 +35,12 @@ inline void DestroyTestWorld() {
 
 // A level text of the given rows ("." empty, "#" hard ground, "E" exit, "S" soldier, "*" selected
 // soldier, "L" loose block, "^" spikes, "P" platform, "O" boulder, "a" axe pick-up, "=" soft ground,
-// "C" chain explosive, "X" explosive, "F" falling explosive, "B" large explosive), rows of one length.
-inline std::string LevelOf(std::initializer_list<const char*> rows) {
+// "C" chain explosive, "X" explosive, "F" falling explosive, "B" large explosive, "b" bullet, "r" rocket
+// and "k" block pick-ups), rows of one length; any container of rows (C strings or strings).
+template <class Rows> std::string LevelOfRows(const Rows& rows) {
     std::string map;
     int columns = 0;
-    for (const char* row : rows) {
+    for (const auto& row : rows) {
         const std::string text = row;
         columns = static_cast<int>(text.size());
         for (char c : text) {
@@ -56,12 +58,23 @@ inline std::string LevelOf(std::initializer_list<const char*> rows) {
                                 : c == 'X' ? "4"
                                 : c == 'F' ? "7"
                                 : c == 'B' ? "8"
+                                : c == 'b' ? "2503"
+                                : c == 'r' ? "2504"
+                                : c == 'k' ? "2505"
                                            : "0";
             map += (map.empty() ? "" : ",") + std::string(value);
         }
     }
     return "width=" + std::to_string(columns) + "&height=" + std::to_string(rows.size()) + "&map=" + map +
            "&axes=0&bullets=0&rockets=0&blocks=0&pushes=0&kamikazes=0&info=x";
+}
+
+inline std::string LevelOf(std::initializer_list<const char*> rows) {
+    return LevelOfRows(rows);
+}
+
+inline std::string LevelOf(const std::vector<std::string>& rows) {
+    return LevelOfRows(rows);
 }
 
 class WorldTest : public ::testing::Test {
