@@ -1,6 +1,7 @@
 // The sound object's life and its samples' playing: the shared device, the buffer copies, volume,
 // pan and the two master volumes.
 #include "engine/audio.h"
+#include "engine/audio_stream_state.h"
 
 #include <algorithm>
 
@@ -13,7 +14,8 @@ std::atomic<int32_t> KAudio::musicMaster{100};
 int32_t KAudio::panTable[201];
 int32_t KAudio::volumeTable[101];
 
-KAudio::KAudio() {
+KAudio::KAudio()
+    : sampleFormat(std::make_unique<platform::WaveFormat>()), streamState(std::make_unique<KStreamState>()) {
     if (instanceCount == 0)
         InitDevice();
     else
@@ -86,15 +88,15 @@ void KAudio::ClearBuffer(int16_t copy, uint32_t) {
 }
 
 void KAudio::ReleaseBuffers() {
-    streamState.notify.reset();
+    streamState->notify.reset();
     for (std::unique_ptr<platform::SoundBuffer>& buffer : buffers) {
         if (buffer)
             buffer->Stop();
         buffer.reset();
     }
-    if (streamState.decoderOpen) {
-        ov_clear(&streamState.decoder);
-        streamState.decoderOpen = false;
+    if (streamState->decoderOpen) {
+        ov_clear(&streamState->decoder);
+        streamState->decoderOpen = false;
     }
     memoryFile.bytes.clear();
     memoryFile.bytes.shrink_to_fit();

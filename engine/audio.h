@@ -10,11 +10,14 @@
 
 #include "engine/audio_memory_file.h"
 #include "engine/audio_sample_data.h"
-#include "engine/audio_stream_state.h"
 
+// Only named here: the game that includes this header sees neither the platform nor the decoder.
+struct KStreamState;
+struct OggVorbis_File;
 namespace platform {
 class SoundBuffer;
 class SoundDevice;
+struct WaveFormat;
 } // namespace platform
 
 class KAudio {
@@ -59,7 +62,7 @@ public:
 
     // Decoder callbacks over the memory file; the data source is the object.
     static size_t MemoryRead(void* destination, size_t elementSize, size_t count, void* source);
-    static int MemorySeek(void* source, ogg_int64_t offset, int origin);
+    static int MemorySeek(void* source, int64_t offset, int origin);
     static int MemoryClose(void* source);
     static long MemoryTell(void* source);
 
@@ -88,8 +91,8 @@ protected:
     int32_t lastCopy = 0;
     KSampleData sampleData;
     // A sample's own format record: copied out of the "fmt " chunk, or made for decoded Ogg PCM.
-    platform::WaveFormat sampleFormat;
-    KStreamState streamState;
+    std::unique_ptr<platform::WaveFormat> sampleFormat;
+    std::unique_ptr<KStreamState> streamState;
     std::array<std::unique_ptr<platform::SoundBuffer>, MAX_COPIES> buffers;
     std::atomic<bool> ready{false};
     KMemoryFile memoryFile;

@@ -1,5 +1,6 @@
 // The four callbacks through which a music stream's decoder reads the file held in memory.
 #include "engine/audio.h"
+#include "engine/audio_stream_state.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -26,7 +27,7 @@ size_t KAudio::MemoryRead(void* destination, size_t elementSize, size_t count, v
 }
 
 // Any place outside the file, or an unknown origin, puts the cursor at the end.
-int KAudio::MemorySeek(void* source, ogg_int64_t offset, int origin) {
+int KAudio::MemorySeek(void* source, int64_t offset, int origin) {
     KAudio* audio = static_cast<KAudio*>(source);
     if (!audio)
         return -1;

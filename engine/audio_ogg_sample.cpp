@@ -1,6 +1,7 @@
 // Ogg Vorbis samples: decoded whole at load, in two passes over the file (count, then decode),
 // into the memory file, which then holds the PCM every copy is filled from.
 #include "engine/audio.h"
+#include "engine/audio_stream_state.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -58,7 +59,7 @@ bool KAudio::DecodeOggSample(OggVorbis_File* decoder, uint64_t total) {
     const vorbis_info* info = ov_info(decoder, -1);
     if (!info || total == 0 || total > INT32_MAX)
         return false;
-    sampleFormat =
+    *sampleFormat =
         platform::Pcm16Format(static_cast<uint16_t>(info->channels), static_cast<uint32_t>(info->rate));
     try {
         memoryFile.bytes.resize(static_cast<size_t>(total));
@@ -80,7 +81,7 @@ bool KAudio::DecodeOggSample(OggVorbis_File* decoder, uint64_t total) {
     memoryFile.bytes.resize(static_cast<size_t>(decoded));
     memoryFile.size = static_cast<uint32_t>(decoded);
     memoryFile.cursor = 0;
-    sampleData.format = &sampleFormat;
+    sampleData.format = sampleFormat.get();
     sampleData.pcm = memoryFile.bytes.data();
     sampleData.pcmSize = memoryFile.size;
     return true;

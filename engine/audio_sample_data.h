@@ -4,7 +4,9 @@
 
 #include <cstdint>
 
-#include "platform/sound_buffer.h"
+namespace platform {
+struct WaveFormat;
+}
 
 struct KSampleData {
     const platform::WaveFormat* format = nullptr;

@@ -1,6 +1,7 @@
 // Music streams: the whole Ogg Vorbis file in memory, decoded half by half into a looping ring of
 // 32768 bytes by a thread of its own that waits on the ring's two position notifications.
 #include "engine/audio.h"
+#include "engine/audio_stream_state.h"
 
 #include <cstring>
 #include <thread>
@@ -18,22 +19,22 @@ bool KAudio::LoadStream(const char* path) {
     // stream in it, which is the message below.
     const ov_callbacks callbacks{MemoryRead, MemorySeek, MemoryClose, MemoryTell};
     memoryFile.cursor = 0;
-    const bool opened = ov_open_callbacks(this, &streamState.decoder, nullptr, 0, callbacks) == 0;
-    const vorbis_info* info = opened ? ov_info(&streamState.decoder, -1) : nullptr;
+    const bool opened = ov_open_callbacks(this, &streamState->decoder, nullptr, 0, callbacks) == 0;
+    const vorbis_info* info = opened ? ov_info(&streamState->decoder, -1) : nullptr;
     if (!info) {
         if (opened)
-            ov_clear(&streamState.decoder);
+            ov_clear(&streamState->decoder);
         KSystem::ShowMessage("error", "error could not detect ogg file");
         return false;
     }
-    streamState.format =
+    streamState->format =
         platform::Pcm16Format(static_cast<uint16_t>(info->channels), static_cast<uint32_t>(info->rate));
-    streamState.decoderOpen = true;
-    sampleData.format = &streamState.format;
+    streamState->decoderOpen = true;
+    sampleData.format = &streamState->format;
     if (!CreateBuffer(0, STREAM_BUFFER_BYTES, true))
         return false;
-    streamState.finished = false;
-    ov_time_seek(&streamState.decoder, 0.0);
+    streamState->finished = false;
+    ov_time_seek(&streamState->decoder, 0.0);
     SetPan(0);
     return true;
 }
@@ -43,9 +44,9 @@ void KAudio::PlayStream(bool newLoop) {
     if (!buffers[0])
         return;
     loop = newLoop ? 1 : 0;
-    streamState.finished = false;
-    if (streamState.decoderOpen)
-        ov_time_seek(&streamState.decoder, 0.0);
+    streamState->finished = false;
+    if (streamState->decoderOpen)
+        ov_time_seek(&streamState->decoder, 0.0);
     buffers[0]->Stop();
     buffers[0]->SetCurrentPosition(0);
     std::this_thread::yield();
@@ -62,7 +63,7 @@ bool KAudio::StartStreamThread() {
         return false;
     buffers[0]->Stop();
     try {
-        streamState.thread = std::thread(StreamThreadMain, this);
+        streamState->thread = std::thread(StreamThreadMain, this);
     } catch (const std::system_error&) {
         return false;
     }
@@ -72,7 +73,7 @@ bool KAudio::StartStreamThread() {
 }
 
 void KAudio::StreamThreadMain(KAudio* audio) {
-    KStreamState& state = audio->streamState;
+    KStreamState& state = *audio->streamState;
     state.notify = audio->buffers[0]->QueryNotify();
     if (!state.notify) {
         audio->ready = true;
@@ -117,7 +118,7 @@ void KAudio::FillStreamHalf(int32_t half) {
     platform::SoundBuffer* buffer = buffers[0].get();
     if (!buffer || half < 0 || half > 1)
         return;
-    std::lock_guard<std::mutex> hold(streamState.decoderLock);
+    std::lock_guard<std::mutex> hold(streamState->decoderLock);
     // Our buffers are never lost, so a refused lock only means the next notification tries again.
     unsigned char* bytes = buffer->Lock(static_cast<uint32_t>(half) * STREAM_HALF_BYTES, STREAM_HALF_BYTES);
     if (!bytes)
@@ -125,10 +126,10 @@ void KAudio::FillStreamHalf(int32_t half) {
     std::memset(bytes, 0, STREAM_HALF_BYTES);
     long n = 0;
     uint32_t filled = 0;
-    if (!streamState.finished && streamState.decoderOpen) {
-        while (!streamState.stopRequest) {
+    if (!streamState->finished && streamState->decoderOpen) {
+        while (!streamState->stopRequest) {
             int section = 0;
-            n = ov_read(&streamState.decoder, reinterpret_cast<char*>(bytes + filled),
+            n = ov_read(&streamState->decoder, reinterpret_cast<char*>(bytes + filled),
                         static_cast<int>(STREAM_HALF_BYTES - filled), 0, 2, 1, &section);
             if (n > 0) {
                 filled += static_cast<uint32_t>(n);
@@ -139,10 +140,10 @@ void KAudio::FillStreamHalf(int32_t half) {
             // The end of the track (or a decoder error): after a wrap the rest of this half stays
             // silent and the track starts again at the beginning of the next one.
             if (loop) {
-                ov_time_seek(&streamState.decoder, 0.0);
-                streamState.finished = false;
+                ov_time_seek(&streamState->decoder, 0.0);
+                streamState->finished = false;
             } else {
-                streamState.finished = true;
+                streamState->finished = true;
             }
             break;
         }
@@ -150,14 +151,14 @@ void KAudio::FillStreamHalf(int32_t half) {
     if (n < 0)
         std::memset(bytes, 0, STREAM_HALF_BYTES);
     buffer->Unlock();
-    if (streamState.finished)
+    if (streamState->finished)
         StopStreamLocked();
 }
 
 void KAudio::StopStream() {
     if (!buffers[0])
         return;
-    std::lock_guard<std::mutex> hold(streamState.decoderLock);
+    std::lock_guard<std::mutex> hold(streamState->decoderLock);
     StopStreamLocked();
 }
 
@@ -166,20 +167,20 @@ void KAudio::StopStream() {
 void KAudio::StopStreamLocked() {
     buffers[0]->Stop();
     ClearBuffer(0, STREAM_BUFFER_BYTES);
-    if (streamState.decoderOpen)
-        ov_time_seek(&streamState.decoder, 0.0);
+    if (streamState->decoderOpen)
+        ov_time_seek(&streamState->decoder, 0.0);
 }
 
 void KAudio::StopStreamThread() {
     ready = false;
-    streamState.stopRequest = true;
+    streamState->stopRequest = true;
     if (buffers[0])
         buffers[0]->Stop();
-    if (streamState.thread.joinable()) {
-        streamState.thread.join();
-        streamState.notify.reset();
-        streamState.event1.reset();
-        streamState.event2.reset();
+    if (streamState->thread.joinable()) {
+        streamState->thread.join();
+        streamState->notify.reset();
+        streamState->event1.reset();
+        streamState->event2.reset();
     }
     std::this_thread::yield();
 }

@@ -1,6 +1,7 @@
 // Samples from files: the whole file into memory, the WAVE chunk scan, and the copying of the PCM
 // into every buffer copy. Ogg Vorbis samples are decoded in audio_ogg_sample.cpp.
 #include "engine/audio.h"
+#include "engine/audio_stream_state.h"
 
 #include <algorithm>
 #include <climits>
@@ -67,13 +68,13 @@ int32_t KAudio::ParseWave(const unsigned char* bytes, uint32_t length) {
             // A chunk shorter than a wave format record leaves no format, so the load fails.
             if (chunkSize >= platform::WAVE_FORMAT_BYTES && present >= platform::WAVE_FORMAT_BYTES) {
                 const unsigned char* f = tag + 8;
-                sampleFormat.formatTag = ReadLittle16(f);
-                sampleFormat.channels = ReadLittle16(f + 2);
-                sampleFormat.samplesPerSec = ReadLittle32(f + 4);
-                sampleFormat.avgBytesPerSec = ReadLittle32(f + 8);
-                sampleFormat.blockAlign = ReadLittle16(f + 12);
-                sampleFormat.bitsPerSample = ReadLittle16(f + 14);
-                sampleData.format = &sampleFormat;
+                sampleFormat->formatTag = ReadLittle16(f);
+                sampleFormat->channels = ReadLittle16(f + 2);
+                sampleFormat->samplesPerSec = ReadLittle32(f + 4);
+                sampleFormat->avgBytesPerSec = ReadLittle32(f + 8);
+                sampleFormat->blockAlign = ReadLittle16(f + 12);
+                sampleFormat->bitsPerSample = ReadLittle16(f + 14);
+                sampleData.format = sampleFormat.get();
             }
         }
         if (std::memcmp(tag, "data", 4) == 0) {

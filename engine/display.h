@@ -15,6 +15,7 @@ using KWindow = platform::Window;
 using KMessage = unsigned int;
 using KWParam = platform::WParam;
 using KLParam = platform::LParam;
+using KLResult = platform::LResult;
 struct KPoint {
     int x = 0;
     int y = 0;
@@ -58,7 +59,7 @@ public:
     static bool IsQuitRequested() { return QuitRequested != 0; }
     static void RequestQuit();
     static bool IsForeground();
-    static platform::LResult WindowProc(KWindow* window, KMessage message, KWParam wParam, KLParam lParam);
+    static KLResult WindowProc(KWindow* window, KMessage message, KWParam wParam, KLParam lParam);
 
     // The pacing rule, apart from the clock so that it can be driven with any clock value:
     // whether a present that began at t0 must wait, and whether the wait is over at now.

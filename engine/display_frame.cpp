@@ -89,7 +89,7 @@ bool KDisplay::IsForeground() {
     return window && window->IsInFront();
 }
 
-platform::LResult KDisplay::WindowProc(KWindow* target, KMessage message, KWParam wParam, KLParam lParam) {
+KLResult KDisplay::WindowProc(KWindow* target, KMessage message, KWParam wParam, KLParam lParam) {
     if (messageCallback)
         messageCallback(target, message, wParam, lParam);
     switch (message) {

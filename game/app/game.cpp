@@ -6,6 +6,7 @@
 #include "engine/graphic.h"
 #include "engine/input_state.h"
 #include "game/app/globals.h"
+#include "game/soldier/soldier.h"
 #include "game/ui/interface.h"
 #include "game/world/world.h"
 
@@ -33,12 +34,15 @@ void CGame::Run() {
 bool CGame::ClampToLevel(int& x, int& y) {
     const int columns = g_world ? g_world->Columns : 0;
     const int rows = g_world ? g_world->Rows : 0;
-    if (columns <= 14 && rows <= 11) {
+    if (FitsTheField(columns, rows)) {
         return false;
     }
-    // The lower bound wins on a level narrower or lower than the field.
-    x = std::max(std::min(x, columns * g_tileWidth - 464), -16);
-    y = std::max(std::min(y, rows * g_tileHeight - 415 + g_tileHeight + g_tileHeight / 2), -16);
+    // The view may reach 16 pixels past the level's left, top and right edges, and one and a half
+    // tiles past its bottom (the button bar). The lower bound wins on a level narrower or lower
+    // than the field.
+    constexpr int margin = 16;
+    x = std::max(std::min(x, columns * g_tileWidth + margin - kFieldWidth), -margin);
+    y = std::max(std::min(y, rows * g_tileHeight - kFieldHeight + g_tileHeight + g_tileHeight / 2), -margin);
     return true;
 }
 
@@ -107,11 +111,32 @@ void CGame::UpdateLevel() {
         SetCameraTarget(TargetX, TargetY + g_tileHeight / 4);
     }
     EaseCamera();
+    // Once the level has ended or been loaded afresh, the rest of the tick belongs to a level that
+    // is gone.
+    if (!UpdateSquad()) {
+        return;
+    }
     if (g_world) {
         g_world->UpdateEffects();
         g_world->UpdatePhysics();
     }
     g_interface.UpdateHud();
+}
+
+bool CGame::UpdateSquad() {
+    if (!g_world) {
+        return true;
+    }
+    const std::vector<boost::shared_ptr<CSoldier>>& squad = g_world->Soldiers;
+    for (size_t i = 0; i < squad.size(); ++i) {
+        // Held here: the update may reload the level, which replaces the squad under it.
+        const boost::shared_ptr<CSoldier> soldier = squad[i];
+        soldier->Update();
+        if (Mode != MODE_PLAYING || i >= squad.size() || squad[i] != soldier) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void CGame::Update() {

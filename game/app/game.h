@@ -56,6 +56,8 @@ private:
     static bool ClampToLevel(int& x, int& y);
     void EaseCamera();
     void UpdateLevel();
+    // The squad's tick in squad order; false once a soldier's update has ended or reloaded the level.
+    bool UpdateSquad();
 };
 
 extern CGame g_game;

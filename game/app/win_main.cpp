@@ -10,6 +10,7 @@
 #include "game/app/game.h"
 #include "game/app/globals.h"
 #include "game/app/random.h"
+#include "game/app/start_dialog.h"
 #include "game/ui/interface.h"
 #include "game/world/world.h"
 
@@ -75,6 +76,9 @@ void ShutDown() {
 
 int WinMain() {
     KSystem::Init();
+    // "Quit" in the start-up dialog ends the program before any window or world exists.
+    if (!RunStartDialog())
+        return 0;
     // A game that could not open its window failed, and says so in its exit status.
     if (!OpenDisplay())
         return 1;

@@ -7,9 +7,8 @@
 #include "game/app/globals.h"
 #include "game/cells/cell.h"
 #include "game/cells/grid.h"
-#include "game/effects/blast.h"
 #include "game/effects/debris.h"
-#include "game/effects/explosion.h"
+#include "game/effects/effect_cells.h"
 #include "game/effects/tile_blast.h"
 #include "game/soldier/soldier.h"
 #include "game/ui/interface.h"
@@ -36,28 +35,19 @@ void CInterface::DestroyCell(int row, int col) {
     const CCell* cell = GetCell(row, col);
     if (!cell)
         return;
-    // The areas are placed one cell up and one cell left of the destroyed cell, their centre.
-    const int areaX = (col - 1) * g_tileWidth;
-    const int areaY = (row - 1) * g_tileHeight;
     switch (cell->GetKind()) {
     case CELL_CHAIN:
         ChainReaction(row, col, 0);
         return;
     case CELL_EXPLOSIVE:
-    case CELL_FALLING_EXPLOSIVE: {
+    case CELL_FALLING_EXPLOSIVE:
         g_world->ClearCell(row, col);
-        CExplosion* explosion = new CExplosion;
-        explosion->SetPosition(areaX, areaY);
-        g_world->AddEffect(explosion);
+        ExplodeAt(row, col);
         return;
-    }
-    case CELL_BIG_EXPLOSIVE: {
+    case CELL_BIG_EXPLOSIVE:
         g_world->ClearCell(row, col);
-        CBlast* blast = new CBlast;
-        blast->SetPosition(areaX, areaY);
-        g_world->AddEffect(blast);
+        BlastAt(row, col);
         return;
-    }
     default:
         g_world->ClearCell(row, col);
         AddDebris(row, col);

@@ -4,7 +4,7 @@
 #include "game/app/globals.h"
 #include "game/cells/cell.h"
 #include "game/cells/grid.h"
-#include "game/effects/explosion.h"
+#include "game/effects/effect_cells.h"
 #include "game/soldier/soldier.h"
 #include "game/ui/coordinates.h"
 #include "game/world/sound_slots.h"
@@ -25,8 +25,8 @@ CRocket::CRocket() {
 }
 
 void CRocket::Update() {
-    const int row = PixelToRow(box.GetTop() + g_tileHeight / 2);
-    const int col = PixelToCol(box.GetLeft() + g_tileWidth / 2);
+    const int row = CentreRow(box);
+    const int col = CentreCol(box);
     if (finished)
         return;
     // A diagonal or downward rocket would never reach a cell, never finish and hold the physics and
@@ -59,9 +59,7 @@ void CRocket::Hit(int row, int col) {
     StopSound(SND_ROCKET);
     // The rocket destroys nothing itself: the explosion does, the hit cell included, and gets its
     // first update in this same pass.
-    CExplosion* explosion = new CExplosion;
-    explosion->SetPosition((col - 1) * g_tileWidth, (row - 1) * g_tileHeight);
-    g_world->AddEffect(explosion);
+    ExplodeAt(row, col);
 }
 
 void CRocket::Draw() {

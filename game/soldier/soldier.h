@@ -1,5 +1,7 @@
 // One member of the squad: position, state, flags, the action's offsets and counters, and the
 // thirteen grid animations plus the rifle shot it draws itself with. Shared via boost::shared_ptr.
+// Its tick is cut by concern: movement (soldier_move.cpp), tools, exit, pick-ups and death
+// (soldier_tools.cpp), the level end (level_end.cpp) and drawing (soldier_draw.cpp).
 #pragma once
 
 #include "game/graphics/frame_anim.h"
@@ -75,9 +77,50 @@ public:
     // Puts the soldier on the cell that holds the centre of its box.
     void SnapToGrid();
 
+    // One tick: the running action, then, while no action runs, exits, pick-ups, spikes and missing
+    // floors. It may reload the level; the caller holds its own reference to the soldier meanwhile.
+    void Update();
+    // Whether the cell holding the world point (x, y) is an exit; rewinds the leave animation.
+    bool IsOnExit(int x, int y);
+    // Collects a pick-up lying in the cell, glinting or not.
+    void PickUp(int row, int column);
+    // Ends the level when enough of the squad is out, or too many are dead; always true.
+    bool CheckLevelEnd();
+
     void Draw();
 
 private:
+    // The handler of the running action; false when the soldier's update ends at once (those
+    // that give nothing never end it).
+    bool UpdateAction(int row, int column);
+    void UpdateWalk(int row, int column);
+    void UpdateClimb(int row, int column);
+    bool UpdateJump(int row, int column);
+    bool UpdateFall(int row, int column);
+    void UpdateLand(int row, int column);
+    void UpdateTool(int row, int column);
+    // Leaving and dying: ticks counted, then the final state, the selection handed over and the
+    // level end asked.
+    bool UpdateLastAction(int ticks, int finalState);
+    // The checks of a soldier that no action holds; false when the update ends at once.
+    bool IdleChecks(int row, int column, int cx, int cy);
+    void PlayFootstep(int row, int column) const;
+    // A walk or jump ends as at its last cell: the soldier stands, or falls by the edge search
+    // (after which a jump's update ends at once: EndJump gives false).
+    void EndWalk(int row, int column, bool right);
+    bool EndJump(int row, int column, bool right);
+    // Rows to fall down the soldier's column: the edge, tool and idle searches; -1 when the tool
+    // search finds no floor.
+    int EdgeSearch(int row, int column) const;
+    int ToolSearch(int row, int column) const;
+    int IdleSearch(int row, int column) const;
+    // Dead at once on spikes; false when the level was reloaded.
+    bool DieOnSpikes(bool clearSelected);
+    // The first soldier in squad order that is neither dead nor out becomes the selected one.
+    void HandOverSelection();
+    // False once a reload has replaced the squad this soldier belonged to.
+    bool InLevel() const;
+
     void DrawShooting(int sx, int sy);
     void DrawRocket(int sx, int sy);
     static void DrawMirrored(CGridAnim& anim, int sx, int sy);

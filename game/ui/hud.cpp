@@ -1,6 +1,7 @@
 // Rebuilding the HUD markers around the selected soldier: the bottom-bar buttons, the movement markers
 // and the tool targets. No cell outside the grid is ever looked at.
 #include "game/app/game.h"
+#include "game/app/globals.h"
 #include "game/cells/cell.h"
 #include "game/cells/grid.h"
 #include "game/soldier/soldier.h"
@@ -89,7 +90,7 @@ void CInterface::AddButtons() {
     const int columns = g_world ? g_world->Columns : 0;
     const int rows = g_world ? g_world->Rows : 0;
     const int squad = g_world ? static_cast<int>(g_world->Soldiers.size()) : 0;
-    const int y = ScreenToWorldY(415 - g_tileHeight);
+    const int y = ScreenToWorldY(kFieldHeight - g_tileHeight);
     const auto slot = [](int k) { return ScreenToWorldX(g_tileWidth / 4 + k * (g_tileWidth + 10)); };
     if (Axes > 0) {
         AddMarker(HUD_DIG, slot(0), y);
@@ -105,7 +106,7 @@ void CInterface::AddButtons() {
     }
     AddMarker(HUD_RESTART, slot(7), y);
     AddMarker(HUD_MENU, slot(8), y);
-    if (columns > 14 || rows > 11 || squad > 1) {
+    if (!FitsTheField(columns, rows) || squad > 1) {
         AddMarker(HUD_NEXT_SOLDIER, slot(9), y);
     }
 }

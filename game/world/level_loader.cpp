@@ -63,9 +63,10 @@ CCell* MakeMapCell(const CWorld& world, int value) {
     return world.MakeEmptyCell();
 }
 
-// The camera eases from the top-left corner towards the soldier; 240 and 207 centre it in the field.
+// The camera eases from the top-left corner towards the soldier, centred in the field.
 void Select(const boost::shared_ptr<CSoldier>& soldier, int index) {
-    g_game.SetCameraTarget(soldier->GetBox().GetLeft() - 240, soldier->GetBox().GetTop() - 207);
+    g_game.SetCameraTarget(soldier->GetBox().GetLeft() - kFieldCentreX,
+                           soldier->GetBox().GetTop() - kFieldCentreY);
     soldier->SetSelected(true);
     g_interface.SelectSoldier(index);
 }

@@ -1,6 +1,7 @@
 // The one world: the level store and progress, the grid and squad of the current level, the
 // effect list, the picture sheets with the tile-picture table, the sound slots and the music.
-// Reached everywhere through g_world; created and deleted by the entry function.
+// Reached everywhere through g_world; created and deleted by the entry function. Its functions are
+// defined in game/world, game/cells and game/effects: each group below names its file.
 #pragma once
 
 #include <string>
@@ -23,17 +24,19 @@ public:
     CWorld(const CWorld&) = delete;
     CWorld& operator=(const CWorld&) = delete;
 
-    // Level store and progress.
+    // Construction, the level store and progress (game/world/world.cpp; the store's file readers are
+    // game/world/level_store.cpp).
     void NextLevel();
 
-    // Level loading: false only while the tile-picture table is empty.
+    // Level loading (game/world/level_loader.cpp): false only while the tile-picture table is empty.
     bool LoadLevel(const std::string& text);
 
-    // Sound slots and music tracks.
+    // Sound slots and music tracks (game/world/sounds.cpp).
     void LoadSounds();
     void PlayMusic(int id);
 
-    // Grid and cell placement; positions are (row, column) inside the grid unless said otherwise.
+    // Grid and cell placement (game/cells/grid.cpp); positions are (row, column) inside the grid
+    // unless said otherwise.
     bool ResizeGrid(int rows);
     CCell* MakeEmptyCell() const;
     void ClearCell(int row, int col);      // outside the grid: nothing
@@ -47,14 +50,17 @@ public:
     void AddEffect(CEffect* effect);
     void UpdateEffects();
 
-    // Once a tick while playing: hands cells that lost their support to the effects that carry them.
+    // Cell physics (game/cells/physics.cpp), once a tick while playing: hands cells that lost their
+    // support to the effects that carry them.
     void UpdatePhysics();
 
-    // Pictures and drawing: LoadPictures loads the eight sheets, then builds the table over them.
+    // Pictures (game/cells/tile_table.cpp): LoadPictures loads the eight sheets, then builds the
+    // table over them. Drawing (game/cells/world_draw.cpp).
     bool LoadPictures();
     void BuildPictureTable();
     void Draw(int cameraX, int cameraY);
 
+    // The data, in the order of the world's record.
     std::vector<std::vector<CCell*>> Cells;
     std::vector<std::vector<bool>> ReservedBits;
     std::vector<boost::shared_ptr<CSoldier>> Soldiers;
@@ -81,11 +87,10 @@ public:
     int MusicId = -1;
 
 private:
-    void ClearLevel();
     // Every effect goes, finished or not; during the effect pass, once the pass has ended.
     void ClearEffects();
-    void DestroyCells();
-    void ClearPictureTable();
+    void DestroyCells();      // game/cells/grid.cpp
+    void ClearPictureTable(); // game/cells/tile_table.cpp
 
     bool effectPassRunning = false;
     bool effectsReplaced = false;

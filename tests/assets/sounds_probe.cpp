@@ -67,18 +67,18 @@ DecodedSound SoundProbe::SamplePcm() const {
 
 DecodedSound SoundProbe::StreamPcm() {
     DecodedSound sound;
-    std::lock_guard<std::mutex> hold(streamState.decoderLock);
-    if (!streamState.decoderOpen)
+    std::lock_guard<std::mutex> hold(streamState->decoderLock);
+    if (!streamState->decoderOpen)
         return sound;
-    sound.channels = streamState.format.channels;
-    sound.rate = streamState.format.samplesPerSec;
-    sound.bits = streamState.format.bitsPerSample;
-    ov_time_seek(&streamState.decoder, 0.0);
+    sound.channels = streamState->format.channels;
+    sound.rate = streamState->format.samplesPerSec;
+    sound.bits = streamState->format.bitsPerSample;
+    ov_time_seek(&streamState->decoder, 0.0);
     std::vector<char> chunk(16384);
     int section = 0;
     for (;;) {
         const long n =
-            ov_read(&streamState.decoder, chunk.data(), static_cast<int>(chunk.size()), 0, 2, 1, &section);
+            ov_read(&streamState->decoder, chunk.data(), static_cast<int>(chunk.size()), 0, 2, 1, &section);
         if (n <= 0)
             break;
         const size_t first = sound.samples.size();
@@ -88,7 +88,7 @@ DecodedSound SoundProbe::StreamPcm() {
                 static_cast<int16_t>(static_cast<unsigned char>(chunk[2 * i]) |
                                      (static_cast<unsigned char>(chunk[2 * i + 1]) << 8));
     }
-    ov_time_seek(&streamState.decoder, 0.0);
+    ov_time_seek(&streamState->decoder, 0.0);
     return sound;
 }
 
@@ -98,7 +98,7 @@ std::vector<int16_t> SoundProbe::LoopedRefills(size_t halves) {
     if (!buffer)
         return played;
     // As the streaming thread does when it starts, and as a looping play sets.
-    streamState.stopRequest = false;
+    streamState->stopRequest = false;
     loop = 1;
     for (size_t i = 0; i < halves; ++i) {
         const int32_t half = static_cast<int32_t>(i % 2);

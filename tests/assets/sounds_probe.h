@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/audio.h"
+#include "engine/audio_stream_state.h"
 
 struct DecodedSound {
     int channels = 0;

@@ -4,7 +4,7 @@
 #include <cerrno>
 #include <cstdio>
 
-#include "tests/engine/audio_test_sounds.h"
+#include "tests/support/audio_test_sounds.h"
 
 TEST(AudioMemoryFile, ReadsAndSeeksOverTenBytes) {
     ProbeAudio audio;

@@ -8,7 +8,7 @@
 #include <thread>
 
 #include "platform/sound_buffer.h"
-#include "tests/engine/audio_test_sounds.h"
+#include "tests/support/audio_test_sounds.h"
 #include "tests/support/temp_folder.h"
 
 namespace {

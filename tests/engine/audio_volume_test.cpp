@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/sound_buffer.h"
-#include "tests/engine/audio_test_sounds.h"
+#include "tests/support/audio_test_sounds.h"
 #include "tests/support/temp_folder.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "tests/engine/image_file_writer.h"
+#include "tests/support/image_file_writer.h"
 #include "tests/support/gl_fixture.h"
 #include "tests/support/temp_folder.h"
 

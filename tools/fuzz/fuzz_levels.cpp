@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/app/game.h"
 #include "game/app/globals.h"
 #include "game/app/headless.h"
 #include "game/cells/cell.h"
@@ -32,10 +33,12 @@ void LoadAndDraw(const std::string& text) {
             Check(cell != nullptr);
     }
     Check(!world.InfoLines.empty());
-    // The top-left corner, the far corner and a point past it.
+    // The top-left corner, the far corner the camera can reach and a point past the level.
     const int farX = world.Columns * g_tileWidth;
     const int farY = world.Rows * g_tileHeight;
-    for (const auto& camera : {std::pair{-16, -16}, std::pair{farX - 464, farY - 383}, std::pair{farX, farY}})
+    g_game.SetCamera(farX, farY);
+    for (const auto& camera :
+         {std::pair{-16, -16}, std::pair{g_game.CameraX, g_game.CameraY}, std::pair{farX, farY}})
         world.Draw(camera.first, camera.second);
 }
 } // namespace

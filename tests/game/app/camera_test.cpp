@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include <memory>
 #include <vector>
 
@@ -89,6 +91,35 @@ TEST_F(CameraTest, EasingCoversTheDistanceInShrinkingSteps) {
     EXPECT_EQ(StepsUntilStill(0, 100), expected);
     EXPECT_EQ(StepsUntilStill(0, 3), (std::vector<int>{1, 2}));
     EXPECT_EQ(StepsUntilStill(100, 0).size(), expected.size());
+}
+
+// SDL's own keyboard state stands for a held key: no event can hold a key down.
+void HoldKey(SDL_Scancode key, bool held) {
+    const_cast<Uint8*>(SDL_GetKeyboardState(nullptr))[key] = held ? 1 : 0;
+}
+
+TEST_F(CameraTest, EachArrowKeyMovesTheTargetAQuarterCellItsWay) {
+    struct Case {
+        const char* key;
+        SDL_Scancode scancode;
+        int dx, dy;
+    };
+    constexpr Case cases[] = {
+        {"Left", SDL_SCANCODE_LEFT, -8, 0},
+        {"Right", SDL_SCANCODE_RIGHT, 8, 0},
+        {"Up", SDL_SCANCODE_UP, 0, -8},
+        {"Down", SDL_SCANCODE_DOWN, 0, 8},
+    };
+    SetLevelSize(50, 50);
+    for (const Case& c : cases) {
+        g_game.CameraX = g_game.TargetX = 200;
+        g_game.CameraY = g_game.TargetY = 200;
+        HoldKey(c.scancode, true);
+        g_game.Update();
+        HoldKey(c.scancode, false);
+        EXPECT_EQ(g_game.TargetX, 200 + c.dx) << c.key;
+        EXPECT_EQ(g_game.TargetY, 200 + c.dy) << c.key;
+    }
 }
 
 TEST_F(CameraTest, AFadeLasts33TicksAndFreezesTheLevel) {

@@ -4,9 +4,9 @@
 #include "game/effects/effect.h"
 #include "game/ui/interface.h"
 #include "game/world/world.h"
-#include "tests/game/graphics/test_sheet.h"
 #include "tests/game/world/world_fixture.h"
 #include "tests/support/gl_fixture.h"
+#include "tests/support/test_sheets.h"
 
 #include <gtest/gtest.h>
 
@@ -65,11 +65,11 @@ TEST_F(GameTest, EffectsAreDestroyedTogetherOnceAllHaveFinished) {
 
 TEST_F(GameTest, TheFadeShowsTheLevelOnlyWhenItLeadsBackIntoPlay) {
     world->LoadPictures();
-    world->TileGrid1.LoadPictureGridFile(WriteCellSheet("fade_tiles1.tga", 8, 8, 32, 32));
+    world->TileGrid1.LoadPictureGridFile(WriteSheet("fade_tiles1.tga", TS_TILES1, 8, 8, 32, 32));
     world->TileGrid1.SetCellSize(32, 32);
     // One platform (sheet cell 27) at the top-left of a 1 x 1 level.
     ASSERT_TRUE(world->LoadLevel("width=1&height=1&map=2501&axes=0&bullets=0&rockets=0&blocks=0"));
-    const auto platform = CellColour(27);
+    const SheetColour platform = CellColour(TS_TILES1, 27);
     for (const int after : {MODE_PLAYING, MODE_MISSION_FAILED}) {
         g_game.Mode = MODE_FADE_IN;
         g_game.ModeAfterFade = after;
@@ -77,7 +77,7 @@ TEST_F(GameTest, TheFadeShowsTheLevelOnlyWhenItLeadsBackIntoPlay) {
         g_game.Render();
         const ScreenPixel pixel = ReadPixel(20, 20);
         if (after == MODE_PLAYING) {
-            EXPECT_NEAR(pixel.r, platform[0] * 0.5 + 1, 3);
+            EXPECT_NEAR(pixel.r, platform.r * 0.5 + 1, 3);
         } else {
             EXPECT_LE(pixel.r, 3);
         }

@@ -1,13 +1,14 @@
-// The world's drawing pass on the real window: where the grid lands for a camera, what the pass
-// covers, collections reaching above their cell, and the cells the pass puts back.
+// The world's drawing pass on the real window: collections reaching above their cell, the cells the
+// pass puts back, glints, dying soldiers over the effects and the table's sheets. Where the grid
+// lands for a camera: world_draw_camera_test.cpp.
 #include <gtest/gtest.h>
 
 #include "engine/graphic.h"
 #include "game/cells/grid.h"
 #include "game/cells/tile_anim.h"
 #include "game/effects/effect.h"
-#include "tests/game/world/test_sheets.h"
 #include "tests/game/world/world_fixture.h"
+#include "tests/support/test_sheets.h"
 
 namespace {
 class DrawingPassTest : public GlFixture {
@@ -22,37 +23,7 @@ protected:
     CWorld* world = nullptr;
 };
 
-// Cells of one picture: tiles1 cell 28 spikes, 27 platform, 39 boulder, 23 exit.
-constexpr int kSpikes = 28, kPlatform = 27, kBoulder = 39, kExit = 23;
 } // namespace
-
-TEST_F(DrawingPassTest, CameraAtMinusSixteenPutsColumnZeroAtSixteen) {
-    ASSERT_TRUE(
-        world->LoadLevel(LevelOf({"^.............", "..............", "..............", "..............",
-                                  "..............", "..............", "..............", "..............",
-                                  "..............", "..............", "S............E"})));
-    world->Draw(-16, -16);
-    EXPECT_TRUE(IsCell(ReadPixel(16, 16), TS_TILES1, kSpikes)) << ReadPixel(16, 16).r;
-    EXPECT_TRUE(IsCell(ReadPixel(47, 47), TS_TILES1, kSpikes, true));
-    EXPECT_EQ(ReadPixel(15, 20), ScreenPixel({0, 0, 0, 255}));
-    EXPECT_EQ(ReadPixel(20, 15), ScreenPixel({0, 0, 0, 255}));
-    // The last column and row of a 14 x 11 level are on screen too.
-    EXPECT_TRUE(IsCell(ReadPixel(16 + 13 * 32 + 4, 16 + 10 * 32 + 4), TS_TILES1, kExit));
-}
-
-TEST_F(DrawingPassTest, ScrolledByFortyTheFirstColumnIsOneDrawnAtMinusEight) {
-    // 15 columns, 12 rows: cell (1, 1) spikes, (1, 2) platform, (2, 1) boulder; (0, 0) a boulder too,
-    // which the pass must skip.
-    ASSERT_TRUE(world->LoadLevel(
-        LevelOf({"O..............", ".^P............", ".O.............", "...............",
-                 "...............", "...............", "...............", "...............",
-                 "...............", "...............", "...............", "S.............E"})));
-    world->Draw(40, 40);
-    EXPECT_TRUE(IsCell(ReadPixel(0, 0), TS_TILES1, kSpikes));
-    EXPECT_TRUE(IsCell(ReadPixel(23, 23), TS_TILES1, kSpikes, true));
-    EXPECT_TRUE(IsCell(ReadPixel(24, 0), TS_TILES1, kPlatform));
-    EXPECT_TRUE(IsCell(ReadPixel(0, 24), TS_TILES1, kBoulder));
-}
 
 TEST_F(DrawingPassTest, CollectionInRowZeroReachesAboveTheGrid) {
     ASSERT_TRUE(world->LoadLevel(LevelOf({"...", "S##"})));

@@ -136,18 +136,18 @@ TEST_F(Destruction, ChainBlastEmptiesItsCellNineUpdatesAfterItsDelayAndEndsAfter
     EXPECT_TRUE(world->Effects.empty());
 }
 
-TEST_F(Destruction, ChainBlastLeavesACellThatMovedIntoItsGap) {
-    ASSERT_TRUE(Load({"C..", "###"}));
-    g_interface.DestroyCell(0, 0);
-    Tick(3);
-    // The fired cell is gone before its blast empties it, and a block lands in the gap.
-    world->ClearCell(0, 0);
-    CCell* block = new CCell;
-    block->SetKind(CELL_LOOSE);
-    block->SetFlags(FLAG_ALL);
-    SetCell(0, 0, block);
-    Tick(30);
-    EXPECT_EQ(GetCell(0, 0), block);
+TEST_F(Destruction, ChainBlastLeavesABlockThatFellIntoItsGap) {
+    // The chain's last cell (2, 7) waits 35 ticks; the explosion beside it empties it on tick 22,
+    // and the block above falls into the gap long before the chain blast's emptying on tick 44.
+    ASSERT_TRUE(Load({"##########", ".......L..", "CCCCCCCCX.", "##########"}));
+    g_interface.DestroyCell(2, 0);
+    g_interface.DestroyCell(2, 8);
+    Tick(22);
+    EXPECT_EQ(Kind(2, 7), CELL_EMPTY);
+    Tick(22);
+    EXPECT_EQ(Kind(2, 7), CELL_LOOSE);
+    Tick(40);
+    EXPECT_EQ(Kind(2, 7), CELL_LOOSE);
     EXPECT_TRUE(world->Effects.empty());
 }
 

@@ -6,7 +6,7 @@
 #include "game/effects/destruction.h"
 #include "game/effects/rocket.h"
 #include "tests/game/effects/effects_fixture.h"
-#include "tests/game/world/test_sheets.h"
+#include "tests/support/test_sheets.h"
 
 namespace {
 

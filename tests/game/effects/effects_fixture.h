@@ -30,7 +30,10 @@ protected:
         g_game.Mode = MODE_TITLE;
     }
 
+    // Each load starts in play: a squad that an effect killed has ended the level before.
     bool Load(std::initializer_list<const char*> rows) {
+        g_game.Mode = MODE_PLAYING;
+        g_game.ModeAfterFade = MODE_NONE;
         text = LevelOf(rows);
         return world->LoadLevel(text);
     }

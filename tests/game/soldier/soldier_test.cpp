@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/ui/interface.h"
-#include "tests/game/world/test_sheets.h"
+#include "tests/support/test_sheets.h"
 #include "tests/game/world/world_fixture.h"
 
 using SoldierTest = WorldTest;

@@ -6,7 +6,7 @@
 #include "game/ui/hud_ids.h"
 #include "game/ui/interface.h"
 #include "game/world/world.h"
-#include "tests/game/graphics/test_sheet.h"
+#include "tests/support/test_sheets.h"
 #include "tests/game/ui/screen_fixture.h"
 
 #include <gtest/gtest.h>
@@ -14,8 +14,7 @@
 namespace {
 
 ScreenPixel Colour(int cell) {
-    const auto c = CellColour(cell);
-    return {c[0], c[1], c[2], 255};
+    return CellPixel(TS_PLAIN, cell);
 }
 
 struct Expected {
@@ -30,9 +29,9 @@ protected:
     void SetUp() override {
         ScreenTest::SetUp();
         g_interface.ClickHereArrow.Clear();
-        g_interface.ClickHereArrow.AddFrame(WriteCellSheet("arrow.tga", 1, 2, 32, 16));
+        g_interface.ClickHereArrow.AddFrame(WriteSheet("arrow.tga", TS_PLAIN, 1, 2, 32, 16));
         g_interface.ClickHere.Clear();
-        g_interface.ClickHere.AddFrame(WriteCellSheet("here.tga", 1, 4, 64, 8));
+        g_interface.ClickHere.AddFrame(WriteSheet("here.tga", TS_PLAIN, 1, 4, 64, 8));
         g_game.Mode = MODE_PLAYING;
     }
     void TearDown() override {

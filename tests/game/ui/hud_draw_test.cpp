@@ -7,7 +7,7 @@
 #include "game/ui/hud_ids.h"
 #include "game/ui/interface.h"
 #include "game/world/world.h"
-#include "tests/game/graphics/test_sheet.h"
+#include "tests/support/test_sheets.h"
 #include "tests/game/ui/screen_fixture.h"
 
 #include <gtest/gtest.h>
@@ -25,7 +25,7 @@ class HudDrawing : public ScreenTest {
 protected:
     void SetUp() override {
         ScreenTest::SetUp();
-        world->TileGrid2.LoadPictureGridFile(WriteCellSheet("tiles2.tga", 8, 8, 32, 32));
+        world->TileGrid2.LoadPictureGridFile(WriteSheet("tiles2.tga", TS_PLAIN, 8, 8, 32, 32));
         world->TileGrid2.SetCellSize(32, 32);
         g_game.Mode = MODE_PLAYING;
         MovePointer(400, 40); // over no marker or button
@@ -48,10 +48,10 @@ protected:
     }
     // A tile drawn at an opacity over what lay beneath it.
     static void ExpectOver(const ScreenPixel& pixel, int cell, float alpha, const ScreenPixel& under) {
-        const auto c = CellColour(cell);
-        EXPECT_NEAR(pixel.r, c[0] * alpha + under.r * (1 - alpha), 3);
-        EXPECT_NEAR(pixel.g, c[1] * alpha + under.g * (1 - alpha), 3);
-        EXPECT_NEAR(pixel.b, c[2] * alpha + under.b * (1 - alpha), 3);
+        const auto c = CellColour(TS_PLAIN, cell);
+        EXPECT_NEAR(pixel.r, c.r * alpha + under.r * (1 - alpha), 3);
+        EXPECT_NEAR(pixel.g, c.g * alpha + under.g * (1 - alpha), 3);
+        EXPECT_NEAR(pixel.b, c.b * alpha + under.b * (1 - alpha), 3);
     }
     // What a slot shows with its HUD icon drawing nothing.
     static ScreenPixel Beneath(int id, int x, int y) {
@@ -138,8 +138,8 @@ TEST_F(HudDrawing, MissionPanelShowsEveryToolDimmedWhenEmpty) {
     const ScreenPixel under = Beneath(HUD_DIG, 168 + 16, y);
     Frame();
     ExpectOver(ReadPixel(168 + 16, y), IconCell(HUD_DIG), 0.3f, under);
-    const auto c = CellColour(IconCell(HUD_BLOCK));
-    EXPECT_EQ(ReadPixel(168 + 3 * 62 + 16, y), (ScreenPixel{c[0], c[1], c[2], 255}));
+    const auto c = CellColour(TS_PLAIN, IconCell(HUD_BLOCK));
+    EXPECT_EQ(ReadPixel(168 + 3 * 62 + 16, y), (ScreenPixel{c.r, c.g, c.b, 255}));
     // The level's title, "6. Test", white over its shadow.
     EXPECT_GT(CountPixels(200, 138, 80, 18, IsWhite), 20);
 }
@@ -147,10 +147,10 @@ TEST_F(HudDrawing, MissionPanelShowsEveryToolDimmedWhenEmpty) {
 TEST_F(HudDrawing, MarkersHideWhileThePanelIsUpOrTheSoldierIsBusyButButtonsStay) {
     Load("axes=1&bullets=0&rockets=0&blocks=0");
     // The walk marker at (1, 1) shows at screen (48, 48).
-    const auto walk = CellColour(IconCell(HUD_WALK_RIGHT));
+    const auto walk = CellColour(TS_PLAIN, IconCell(HUD_WALK_RIGHT));
     const auto walkShown = [&] {
         const ScreenPixel p = ReadPixel(64, 64);
-        return std::abs(p.r - walk[0] * 0.7f) < 4 && std::abs(p.g - walk[1] * 0.7f) < 4;
+        return std::abs(p.r - walk.r * 0.7f) < 4 && std::abs(p.g - walk.g * 0.7f) < 4;
     };
     Frame();
     EXPECT_TRUE(walkShown());
@@ -161,8 +161,8 @@ TEST_F(HudDrawing, MarkersHideWhileThePanelIsUpOrTheSoldierIsBusyButButtonsStay)
     world->Soldiers[0]->SetAction(SOLDIER_WALK_RIGHT, 1, 0);
     Frame();
     EXPECT_FALSE(walkShown());
-    const auto dig = CellColour(IconCell(HUD_DIG));
-    EXPECT_NEAR(ReadPixel(24, 399).r, dig[0] * 0.7f, 60) << "the pickaxe button is drawn";
+    const auto dig = CellColour(TS_PLAIN, IconCell(HUD_DIG));
+    EXPECT_NEAR(ReadPixel(24, 399).r, dig.r * 0.7f, 60) << "the pickaxe button is drawn";
     EXPECT_GT(ReadPixel(318, 399).r, 0) << "restart is drawn";
 }
 

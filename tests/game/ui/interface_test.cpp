@@ -7,9 +7,9 @@
 #include "game/ui/image_box.h"
 #include "game/ui/interface.h"
 #include "game/world/world.h"
-#include "tests/game/graphics/test_sheet.h"
 #include "tests/game/world/world_fixture.h"
 #include "tests/support/gl_fixture.h"
+#include "tests/support/test_sheets.h"
 
 #include <gtest/gtest.h>
 
@@ -17,12 +17,12 @@ namespace {
 
 const ScreenPixel kBlack{0, 0, 0, 255};
 
-// A cell of the test sheet drawn with the given opacity over black.
+// The left half of a cell of the test sheet drawn with the given opacity over black.
 void ExpectBlended(const ScreenPixel& pixel, int cell, float alpha) {
-    const auto c = CellColour(cell);
-    EXPECT_NEAR(pixel.r, c[0] * alpha, 3);
-    EXPECT_NEAR(pixel.g, c[1] * alpha, 3);
-    EXPECT_NEAR(pixel.b, c[2] * alpha, 3);
+    const SheetColour c = CellColour(TS_TILES2, cell);
+    EXPECT_NEAR(pixel.r, c.r * alpha, 3);
+    EXPECT_NEAR(pixel.g, c.g * alpha, 3);
+    EXPECT_NEAR(pixel.b, c.b * alpha, 3);
 }
 
 class InterfaceTest : public GlFixture {
@@ -31,7 +31,7 @@ protected:
         GlFixture::SetUp();
         world = MakeTestWorld();
         world->LoadPictures();
-        world->TileGrid2.LoadPictureGridFile(WriteCellSheet("tiles2.tga", 8, 8, 32, 32));
+        world->TileGrid2.LoadPictureGridFile(WriteSheet("tiles2.tga", TS_TILES2, 8, 8, 32, 32));
         world->TileGrid2.SetCellSize(32, 32);
         g_interface.LoadPictures();
     }

@@ -6,7 +6,7 @@
 #include "game/ui/screen_messages.h"
 #include "game/world/sound_slots.h"
 #include "game/world/world.h"
-#include "tests/game/graphics/test_sheet.h"
+#include "tests/support/test_sheets.h"
 #include "tests/game/ui/screen_fixture.h"
 
 #include <gtest/gtest.h>
@@ -63,7 +63,7 @@ TEST_F(Screens, MainMenuPanelRestsWithItsRowsOnTheField) {
         SCOPED_TRACE(c.panel ? c.panel : "shipped panel");
         if (c.panel) {
             g_interface.MainDialog.Clear();
-            g_interface.MainDialog.AddFrame(WriteCellSheet(c.panel, 1, 1, 180, 90));
+            g_interface.MainDialog.AddFrame(WriteSheet(c.panel, TS_PLAIN, 1, 1, 180, 90));
         }
         g_game.Mode = MODE_MENU_SLIDE_IN;
         g_interface.PanelY = 417;

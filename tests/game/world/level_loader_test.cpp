@@ -222,3 +222,28 @@ TEST_F(LevelLoaderTest, LevelWithoutSoldiersKeepsNoSelection) {
     g_interface.UpdateHud();
     world->Draw(-16, -16);
 }
+
+TEST_F(LevelLoaderTest, TheCameraTargetCentresTheSelectedSoldierInTheField) {
+    FillTable();
+    // A soldier in the middle of a 40 x 30 level: nothing of the clamp comes into play. The target
+    // is clamped with the size of the level before, so the level is loaded twice.
+    std::vector<std::string> rows(30, std::string(40, '.'));
+    rows[15][20] = '*';
+    rows[16] = std::string(40, '#');
+    const struct {
+        const char* what;
+        std::string text;
+        int targetX, targetY;
+    } cases[] = {
+        {"the middle of a large level: box (631, 462) less half the field", LevelOf(rows), 631 - 240,
+         462 - 207},
+        {"Tunnels: clamped to the level's left and bottom edges", BuiltinLevelTexts()[34], -16, 273},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(world->LoadLevel(c.text)) << c.what;
+        ASSERT_TRUE(world->LoadLevel(c.text)) << c.what;
+        EXPECT_EQ(g_game.TargetX, c.targetX) << c.what;
+        EXPECT_EQ(g_game.TargetY, c.targetY) << c.what;
+        EXPECT_EQ(g_game.CameraX, -16) << c.what;
+    }
+}

@@ -1,8 +1,12 @@
 // The sound slots and the music track switch, on the dummy audio driver.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/audio.h"
+#include "engine/system.h"
 #include "game/world/sound_slots.h"
+#include "platform/sound_buffer.h"
 #include "tests/game/world/world_fixture.h"
 
 using SoundsTest = WorldTest;
@@ -24,6 +28,47 @@ TEST_F(SoundsTest, TwentyOneSlotsWithTheirCopiesAndVolumes) {
     for (const auto& c : cases) {
         EXPECT_EQ(world->Sounds[c.slot]->GetCopies(), c.copies) << c.slot;
         EXPECT_EQ(world->Sounds[c.slot]->GetVolume(), c.volume) << c.slot;
+    }
+}
+
+namespace {
+// What copy 0 of a sound object holds.
+std::string Samples(const KAudio& sound) {
+    auto* buffer = const_cast<platform::SoundBuffer*>(sound.GetBuffer(0));
+    if (!buffer)
+        return std::string();
+    const unsigned char* bytes = buffer->LockAll();
+    std::string held(reinterpret_cast<const char*>(bytes), buffer->GetSize());
+    buffer->Unlock();
+    return held;
+}
+} // namespace
+
+TEST_F(SoundsTest, EachSlotHoldsItsOwnFile) {
+    // The four footsteps on wood, and on concrete, sound alike: only their samples tell them apart.
+    const struct {
+        int slot;
+        const char* file;
+    } cases[] = {
+        {SND_WOOD03, "sounds/wood03.ogg"},       {SND_WOOD04, "sounds/wood04.ogg"},
+        {SND_WOOD15, "sounds/wood15.ogg"},       {SND_WOOD16, "sounds/wood16.ogg"},
+        {SND_JUMP1, "sounds/jump1.ogg"},         {SND_JUMP2, "sounds/jump2.ogg"},
+        {SND_CLIMB1, "sounds/climb1.ogg"},       {SND_GUN, "sounds/gun.ogg"},
+        {SND_AXECHOP, "sounds/axechop.ogg"},     {SND_ROCKET, "sounds/rocket.ogg"},
+        {SND_EXPLODE1, "sounds/explode1.ogg"},   {SND_EXPLODE2, "sounds/explode2.ogg"},
+        {SND_BREAK, "sounds/break.ogg"},         {SND_BALL, "sounds/ball.ogg"},
+        {SND_CONCRETE1, "sounds/concrete1.ogg"}, {SND_CONCRETE2, "sounds/concrete2.ogg"},
+        {SND_CONCRETE3, "sounds/concrete3.ogg"}, {SND_CONCRETE4, "sounds/concrete4.ogg"},
+        {SND_AMMO, "sounds/ammo.ogg"},           {SND_CLICK, "sounds/click.ogg"},
+    };
+    world->LoadSounds();
+    if (!world->Sounds[SND_WOOD03]->GetBuffer(0))
+        GTEST_SKIP() << "the build has no sound files";
+    for (const auto& c : cases) {
+        KAudio alone;
+        ASSERT_TRUE(alone.LoadSample(KSystem::MakePath(c.file), 100, false, 1)) << c.file;
+        EXPECT_EQ(Samples(*world->Sounds[c.slot]), Samples(alone))
+            << "slot " << c.slot << " is not " << c.file;
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "engine/graphic.h"
 #include "engine/system.h"
@@ -34,8 +35,8 @@ inline void DestroyTestWorld() {
 
 // A level text of the given rows ("." empty, "#" hard ground, "E" exit, "S" soldier, "*" selected
 // soldier, "L" loose block, "^" spikes, "P" platform, "O" boulder, "a" axe pick-up, "=" soft ground,
-// "C" chain explosive, "X" explosive, "F" falling explosive, "B" large explosive), rows of one length;
-// any container of rows (C strings or strings).
+// "C" chain explosive, "X" explosive, "F" falling explosive, "B" large explosive, "b" bullet, "r" rocket
+// and "k" block pick-ups), rows of one length; any container of rows (C strings or strings).
 template <class Rows> std::string LevelOfRows(const Rows& rows) {
     std::string map;
     int columns = 0;
@@ -57,6 +58,9 @@ template <class Rows> std::string LevelOfRows(const Rows& rows) {
                                 : c == 'X' ? "4"
                                 : c == 'F' ? "7"
                                 : c == 'B' ? "8"
+                                : c == 'b' ? "2503"
+                                : c == 'r' ? "2504"
+                                : c == 'k' ? "2505"
                                            : "0";
             map += (map.empty() ? "" : ",") + std::string(value);
         }
@@ -66,6 +70,10 @@ template <class Rows> std::string LevelOfRows(const Rows& rows) {
 }
 
 inline std::string LevelOf(std::initializer_list<const char*> rows) {
+    return LevelOfRows(rows);
+}
+
+inline std::string LevelOf(const std::vector<std::string>& rows) {
     return LevelOfRows(rows);
 }
 

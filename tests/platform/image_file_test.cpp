@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 
-#include "tests/engine/image_file_writer.h"
+#include "tests/support/image_file_writer.h"
 #include "tests/support/temp_folder.h"
 
 namespace {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/audio.h"
+#include "engine/audio_stream_state.h"
 
 // Interleaved 16-bit PCM of a sine on every channel.
 std::vector<int16_t> Sine(uint32_t frames, int channels, uint32_t rate, double hertz, double amplitude);
@@ -44,9 +45,9 @@ public:
 
     void SetLoop(bool on) { loop = on ? 1 : 0; }
     // What the thread's set-up does before its first refill.
-    void ClearStopRequest() { streamState.stopRequest = false; }
-    bool Finished() const { return streamState.finished; }
-    bool ThreadExists() const { return streamState.thread.joinable(); }
+    void ClearStopRequest() { streamState->stopRequest = false; }
+    bool Finished() const { return streamState->finished; }
+    bool ThreadExists() const { return streamState->thread.joinable(); }
     // The decoder's place, read under the lock the refills take.
     ogg_int64_t DecoderFrame();
     // The bytes of copy 0 now (the buffer must not be playing or refilled meanwhile).

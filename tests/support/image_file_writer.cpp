@@ -1,6 +1,6 @@
 // Writers of tiny picture files in the layouts the decoders expect; see image_file_writer.h.
 // Only what the tests need: uncompressed data, no options.
-#include "tests/engine/image_file_writer.h"
+#include "tests/support/image_file_writer.h"
 
 #include <algorithm>
 

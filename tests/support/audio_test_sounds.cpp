@@ -1,5 +1,5 @@
 // Test sounds: sines, WAVE files written byte by byte, Ogg Vorbis through libvorbisenc.
-#include "tests/engine/audio_test_sounds.h"
+#include "tests/support/audio_test_sounds.h"
 
 #include <chrono>
 #include <cmath>
@@ -153,8 +153,8 @@ std::vector<unsigned char> ProbeAudio::Contents(uint32_t offset, uint32_t bytes)
 }
 
 ogg_int64_t ProbeAudio::DecoderFrame() {
-    std::lock_guard<std::mutex> hold(streamState.decoderLock);
-    return streamState.decoderOpen ? ov_pcm_tell(&streamState.decoder) : -1;
+    std::lock_guard<std::mutex> hold(streamState->decoderLock);
+    return streamState->decoderOpen ? ov_pcm_tell(&streamState->decoder) : -1;
 }
 
 int ThreadCount() {
