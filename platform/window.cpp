@@ -11,6 +11,7 @@
 namespace platform {
 namespace {
 constexpr const char* kDataName = "qv.window";
+bool screenKept = false;
 
 void SetContextAttributes(int colorBits, bool accelerated) {
     SDL_GL_ResetAttributes();
@@ -41,13 +42,41 @@ void Window::PreferOffscreenDriver() {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
 }
 
-Window* Window::Open(const char* title, int width, int height, bool fullScreen, int colorBits) {
+bool Window::GetScreenSize(int& width, int& height) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        return false;
+    SDL_DisplayMode mode;
+    const bool found = ScreenFound() && SDL_GetDesktopDisplayMode(0, &mode) == 0;
+    if (found) {
+        width = mode.w;
+        height = mode.h;
+        KeepScreen();
+    }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return found;
+}
+
+void Window::KeepScreen() {
+    if (!screenKept && SDL_WasInit(SDL_INIT_VIDEO) != 0 && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0)
+        screenKept = true;
+}
+
+void Window::ReleaseScreen() {
+    if (!screenKept)
+        return;
+    screenKept = false;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Window* Window::Open(const char* title, int width, int height, bool fullScreen, int colorBits, int x, int y) {
     // Closing the window ends the game through its close message, never behind its back.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "No display: %s\n", SDL_GetError());
         return nullptr;
     }
+    // This window holds the screen from here on.
+    ReleaseScreen();
     if (!ScreenFound()) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         const char* display = std::getenv("DISPLAY");
@@ -59,19 +88,20 @@ Window* Window::Open(const char* title, int width, int height, bool fullScreen, 
         return nullptr;
     }
     const Uint32 flags = fullScreen ? SDL_WINDOW_FULLSCREEN : 0;
-    const int position = SDL_WINDOWPOS_CENTERED_DISPLAY(0);
+    const int centred = SDL_WINDOWPOS_CENTERED_DISPLAY(0);
+    const int left = x == kCentred ? centred : x;
+    const int top = y == kCentred ? centred : y;
     Window* made = new Window;
     // Accelerated first, then any double-buffered format; a window without OpenGL still opens, so
     // that the caller can tell the user that the drivers are missing.
     for (int format = 1; format <= 2 && !made->sdlWindow; ++format) {
         SetContextAttributes(colorBits, format == 1);
-        made->sdlWindow =
-            SDL_CreateWindow(title, position, position, width, height, flags | SDL_WINDOW_OPENGL);
+        made->sdlWindow = SDL_CreateWindow(title, left, top, width, height, flags | SDL_WINDOW_OPENGL);
         if (made->sdlWindow)
             made->pixelFormat = format;
     }
     if (!made->sdlWindow)
-        made->sdlWindow = SDL_CreateWindow(title, position, position, width, height, flags);
+        made->sdlWindow = SDL_CreateWindow(title, left, top, width, height, flags);
     if (!made->sdlWindow) {
         delete made;
         SDL_QuitSubSystem(SDL_INIT_VIDEO);

@@ -7,10 +7,21 @@ namespace platform {
 class Window {
 public:
     // Opens a window with a client area of width x height, centred on the primary screen (or full
-    // screen in the chosen display mode). colorBits 255 takes as many colour bits as offered.
+    // screen in the chosen display mode), or with the client area's top-left corner at (x, y) of
+    // the primary screen. colorBits 255 takes as many colour bits as offered.
     // Null when no window can be made; also, with one line on stderr, when there is no screen (SDL
     // found only its offscreen or dummy driver and none was asked for by name).
-    static Window* Open(const char* title, int width, int height, bool fullScreen, int colorBits);
+    static constexpr int kCentred = -0x7FFF;
+    static Window* Open(const char* title, int width, int height, bool fullScreen, int colorBits,
+                        int x = kCentred, int y = kCentred);
+    // The primary screen's size in pixels, also while no window is open; false when there is no
+    // screen (as Open counts screens). The screen is then kept for the window that follows.
+    static bool GetScreenSize(int& width, int& height);
+    // Keeps the screen open once the last window has closed, until the next window opens (or
+    // ReleaseScreen), so that one window can follow another on the same connection: an X server
+    // whose last client leaves resets, and turns the next one away for a moment.
+    static void KeepScreen();
+    static void ReleaseScreen();
     // Tests and tools: windows open on SDL's offscreen driver (no screen needed), unless the
     // environment's SDL_VIDEODRIVER names another.
     static void PreferOffscreenDriver();

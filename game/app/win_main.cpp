@@ -10,6 +10,8 @@
 #include "game/app/game.h"
 #include "game/app/globals.h"
 #include "game/app/random.h"
+#include "game/app/start_dialog.h"
+#include "game/ui/game_messages.h"
 #include "game/ui/interface.h"
 #include "game/world/world.h"
 
@@ -29,6 +31,7 @@ void SetUpEngine() {
     g_tileHeight = 32;
     g_scale = 1.0f;
     KGraphic::SetView(0, 0, 0, 1.0f, false);
+    KDisplay::SetMessageCallback(OnGameMessage);
     KGraphic::SetTextureFilter(true);
     KInputState::HidePointer();
     KDisplay::SetMaxFrameRate(50);
@@ -75,6 +78,9 @@ void ShutDown() {
 
 int WinMain() {
     KSystem::Init();
+    // "Quit" in the start-up dialog ends the program before any window or world exists.
+    if (!RunStartDialog())
+        return 0;
     // A game that could not open its window failed, and says so in its exit status.
     if (!OpenDisplay())
         return 1;

@@ -28,6 +28,7 @@ void CInterface::ReleaseLevel() {
     SelectedSoldier.reset();
     SelectedIndex = -1;
     Markers.clear();
+    ++MarkerBuilds;
 }
 
 namespace {

@@ -1,45 +1,15 @@
 #!/usr/bin/env bash
-# The real program under Xvfb: a window titled "Quorvant" with a fixed 480 x 415 client area,
-# frames presented at most every 20 ms, and exit code 0 soon after the window is closed.
+# The real program under Xvfb: after "Play" in the start-up dialog, a window titled "Quorvant" with
+# a fixed 480 x 415 client area, frames presented at most every 20 ms, and exit code 0 soon after
+# the window is closed.
 # Arguments: the program, the swap probe, the close helper, the build's data folder.
 set -uo pipefail
 PROGRAM=$1 PROBE=$2 CLOSER=$3 DATA=$4
 
-WORK=$(mktemp -d "${TMPDIR:-/tmp}/qv-e2e.XXXXXX")
-XVFB_PID="" GAME_PID=""
-cleanup() {
-    [ -n "$GAME_PID" ] && kill "$GAME_PID" 2>/dev/null
-    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
-    wait 2>/dev/null
-    rm -rf "$WORK"
-}
-trap cleanup EXIT
-fail() {
-    echo "FAIL: $*"
-    exit 1
-}
-
-# A program folder and HOME of the test's own, with the data folders beside the program.
-mkdir -p "$WORK/program" "$WORK/home"
-cp "$PROGRAM" "$WORK/program/quorvant"
-for folder in images sounds help; do
-    [ -e "$DATA/$folder" ] && ln -s "$DATA/$folder" "$WORK/program/$folder"
-done
-[ -d "$DATA/data" ] && cp -r "$DATA/data" "$WORK/program/data"
-
-# An X server on a free display: Xvfb picks the number and writes it to the descriptor.
-exec 5>"$WORK/display"
-Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp -auth /dev/null >"$WORK/xvfb.log" 2>&1 &
-XVFB_PID=$!
-exec 5>&-
-for _ in $(seq 100); do
-    [ -s "$WORK/display" ] && break
-    sleep 0.1
-done
-[ -s "$WORK/display" ] || fail "Xvfb did not start: $(cat "$WORK/xvfb.log")"
-export DISPLAY=":$(cat "$WORK/display")"
-export HOME="$WORK/home"
-unset SDL_VIDEODRIVER XDG_CONFIG_HOME
+# shellcheck source=tests/e2e/common.sh
+. "$(dirname "$0")/common.sh"
+make_program_folder
+start_x_server
 # The probe is no sanitized library; it may come before the sanitizer's runtime.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0"
 
@@ -47,17 +17,9 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0"
     >"$WORK/game.log" 2>&1 &
 GAME_PID=$!
 
-# Generous: on a machine busy with the rest of the suite the start can take a while.
-WINDOW=""
-DEADLINE=$((SECONDS + 40))
-while [ "$SECONDS" -lt "$DEADLINE" ]; do
-    WINDOW=$(xdotool search --name '^Quorvant$' 2>/dev/null | head -n 1)
-    [ -n "$WINDOW" ] && break
-    kill -0 "$GAME_PID" 2>/dev/null || fail "the program ended early: $(cat "$WORK/game.log")"
-    sleep 0.05
-done
-[ -n "$WINDOW" ] || fail "no window titled Quorvant; windows: $(xwininfo -root -children 2>&1 | tail -n +5);" \
-    "program log: $(cat "$WORK/game.log"); X server log: $(cat "$WORK/xvfb.log")"
+press_play_in_dialog
+wait_for_window '^Quorvant$'
+WINDOW=$FOUND
 
 INFO=$(xwininfo -id "$WINDOW")
 grep -q "Width: 480$" <<<"$INFO" || fail "client width: $INFO"
@@ -97,14 +59,7 @@ awk -v mean="$MEAN" 'BEGIN { exit !(mean >= 19.9) }' || fail "frames come faster
 
 "$CLOSER" "$WINDOW" || fail "the close request could not be sent"
 CLOSED_AT=$(date +%s%N)
-for _ in $(seq 100); do
-    kill -0 "$GAME_PID" 2>/dev/null || break
-    sleep 0.05
-done
-kill -0 "$GAME_PID" 2>/dev/null && fail "still running 5 s after the window was closed"
-wait "$GAME_PID"
-CODE=$?
-GAME_PID=""
-echo "exit code $CODE, $(( ($(date +%s%N) - CLOSED_AT) / 1000000 )) ms after the close request"
-[ "$CODE" -eq 0 ] || fail "exit code $CODE: $(cat "$WORK/game.log")"
+wait_for_exit
+echo "exit code $EXIT_CODE, $(( ($(date +%s%N) - CLOSED_AT) / 1000000 )) ms after the close request"
+[ "$EXIT_CODE" -eq 0 ] || fail "exit code $EXIT_CODE: $(cat "$WORK/game.log")"
 echo "PASS"

@@ -57,8 +57,13 @@ TEST_F(MainLoopTest, ACloseRequestEndsTheLoopAfterItsTurn) {
 }
 
 TEST(EntryFunction, RunsFromStartUpToShutDownAndReturnsZero) {
-    // A termination request already waiting ends the main loop after its first turn.
+    // Return plays in the start-up dialog; a termination request already waiting behind it ends
+    // the main loop after its first turn.
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0);
+    SDL_Event play = {};
+    play.type = SDL_KEYDOWN;
+    play.key.keysym.scancode = SDL_SCANCODE_RETURN;
+    SDL_PushEvent(&play);
     SDL_Event quit = {};
     quit.type = SDL_QUIT;
     SDL_PushEvent(&quit);

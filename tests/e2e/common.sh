@@ -1,0 +1,82 @@
+# Shared by the end-to-end scripts: a work folder removed at exit, a program folder and HOME of
+# the test's own with the data folders beside the program, an X server of its own, and waiting
+# for a window by its caption. Sourced; the script sets PROGRAM and DATA first.
+
+WORK=$(mktemp -d "${TMPDIR:-/tmp}/qv-e2e.XXXXXX")
+XVFB_PID="" GAME_PID=""
+cleanup() {
+    [ -n "$GAME_PID" ] && kill "$GAME_PID" 2>/dev/null
+    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
+    wait 2>/dev/null
+    rm -rf "$WORK"
+}
+trap cleanup EXIT
+fail() {
+    echo "FAIL: $*"
+    exit 1
+}
+
+# The program folder: the program, links to the read-only data folders, a copy of "data".
+make_program_folder() {
+    rm -rf "$WORK/program" "$WORK/home"
+    mkdir -p "$WORK/program" "$WORK/home"
+    cp "$PROGRAM" "$WORK/program/quorvant"
+    for folder in images sounds help; do
+        [ -e "$DATA/$folder" ] && ln -s "$DATA/$folder" "$WORK/program/$folder"
+    done
+    [ -d "$DATA/data" ] && cp -r "$DATA/data" "$WORK/program/data"
+}
+
+# An X server on a free display (Xvfb picks the number and writes it to the descriptor), 1024 x 768.
+start_x_server() {
+    exec 5>"$WORK/display"
+    Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp -auth /dev/null >"$WORK/xvfb.log" 2>&1 &
+    XVFB_PID=$!
+    exec 5>&-
+    for _ in $(seq 100); do
+        [ -s "$WORK/display" ] && break
+        sleep 0.1
+    done
+    [ -s "$WORK/display" ] || fail "Xvfb did not start: $(cat "$WORK/xvfb.log")"
+    export DISPLAY=":$(cat "$WORK/display")"
+    export HOME="$WORK/home"
+    unset SDL_VIDEODRIVER XDG_CONFIG_HOME
+}
+
+# Sets FOUND to the id of the first window whose caption matches the pattern, waiting up to 40 s
+# (generous: on a machine busy with the rest of the suite the start can take a while); fails when
+# the program ends first or no such window comes.
+wait_for_window() {
+    local pattern=$1 deadline=$((SECONDS + 40))
+    FOUND=""
+    while [ "$SECONDS" -lt "$deadline" ]; do
+        FOUND=$(xdotool search --name "$pattern" 2>/dev/null | head -n 1)
+        [ -n "$FOUND" ] && return
+        kill -0 "$GAME_PID" 2>/dev/null || fail "the program ended early: $(cat "$WORK/game.log")"
+        sleep 0.05
+    done
+    fail "no window matching $pattern; windows: $(xwininfo -root -children 2>&1 | tail -n +5);" \
+        "program log: $(cat "$WORK/game.log"); X server log: $(cat "$WORK/xvfb.log")"
+}
+
+# Sets EXIT_CODE to the program's exit status once it has ended, waiting up to 5 s; fails when it is
+# still running then. While waiting, no game window may appear when NO_GAME_WINDOW is set.
+wait_for_exit() {
+    for _ in $(seq 100); do
+        kill -0 "$GAME_PID" 2>/dev/null || break
+        if [ -n "${NO_GAME_WINDOW:-}" ] && xdotool search --name '^Quorvant$' >/dev/null 2>&1; then
+            fail "a game window opened"
+        fi
+        sleep 0.05
+    done
+    kill -0 "$GAME_PID" 2>/dev/null && fail "still running 5 s later"
+    wait "$GAME_PID"
+    EXIT_CODE=$?
+    GAME_PID=""
+}
+
+# Plays in the start-up dialog the way a player at the keyboard does: focus it and press Return.
+press_play_in_dialog() {
+    wait_for_window '^Welcome to Quorvant!$'
+    xdotool windowfocus --sync "$FOUND" key Return || fail "could not press Return in the dialog"
+}
