@@ -37,6 +37,10 @@ bool KInputState::IsLeftButtonDown() {
     return platform::GetPointerState().leftDown;
 }
 
+void KInputState::MovePointer(int x, int y) {
+    platform::MovePointer(window, x, y);
+}
+
 void KInputState::ShowPointer() {
     platform::SetPointerVisible(true);
 }

@@ -20,6 +20,8 @@ public:
     static short GetMouseX();
     static short GetMouseY();
     static bool IsLeftButtonDown();
+    // Puts the pointer at a client point, as a move of the mouse would (tools that play the game).
+    static void MovePointer(int x, int y);
     static void ShowPointer();
     static void HidePointer();
     static bool IsPointerShown();

@@ -4,6 +4,8 @@
 
 #include <SDL.h>
 
+#include "platform/window.h"
+
 namespace platform {
 namespace {
 bool pointerVisible = true;
@@ -14,6 +16,12 @@ PointerState GetPointerState() {
     const Uint32 buttons = SDL_GetMouseState(&state.x, &state.y);
     state.leftDown = (buttons & SDL_BUTTON_LMASK) != 0;
     return state;
+}
+
+void MovePointer(Window* window, int x, int y) {
+    SDL_Window* target = window ? SDL_GetWindowFromID(window->GetId()) : nullptr;
+    if (target)
+        SDL_WarpMouseInWindow(target, x, y);
 }
 
 void SetPointerVisible(bool visible) {

@@ -3,6 +3,8 @@
 #pragma once
 
 namespace platform {
+class Window;
+
 struct PointerState {
     int x = 0;
     int y = 0;
@@ -10,6 +12,9 @@ struct PointerState {
 };
 
 PointerState GetPointerState();
+// Puts the pointer at a client point of the window, as a move of the mouse would (for tools that
+// play the game without a player).
+void MovePointer(Window* window, int x, int y);
 void SetPointerVisible(bool visible);
 bool IsPointerVisible();
 } // namespace platform

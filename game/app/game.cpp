@@ -7,6 +7,7 @@
 #include "engine/input_state.h"
 #include "game/app/globals.h"
 #include "game/soldier/soldier.h"
+#include "game/ui/game_messages.h"
 #include "game/ui/interface.h"
 #include "game/world/world.h"
 
@@ -159,6 +160,11 @@ void CGame::Update() {
 }
 
 void CGame::Render() {
+    DrawFrame();
+    KDisplay::FlipBackBuffer(true, true);
+}
+
+void CGame::DrawFrame() {
     const int mouseX = KInputState::GetMouseX();
     const int mouseY = KInputState::GetMouseY();
     KGraphic::FillRect(0, 0, kFieldWidth, kFieldHeight, 0, 0, 0, 1);
@@ -171,7 +177,8 @@ void CGame::Render() {
             g_world->Draw(CameraX, CameraY);
         }
         g_interface.Draw();
-        g_interface.Pointer.DrawFrame(0, mouseX, mouseY);
+        // The pointer's second frame shows that a drag is scrolling the view.
+        g_interface.Pointer.DrawFrame(g_dragging ? 1 : 0, mouseX, mouseY);
         break;
     case MODE_FADE_IN:
         // The level shows frozen under the fade only when the fade leads back into play.
@@ -187,5 +194,4 @@ void CGame::Render() {
         g_interface.Pointer.DrawFrame(0, mouseX, mouseY);
         break;
     }
-    KDisplay::FlipBackBuffer(true, true);
 }

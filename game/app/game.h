@@ -32,6 +32,8 @@ public:
     void Update();
     // One frame, ending with the present.
     void Render();
+    // The frame drawn into the back buffer without the present (tools read it back).
+    void DrawFrame();
 
     int GetCameraX() const { return CameraX; }
     int GetCameraY() const { return CameraY; }

@@ -11,6 +11,7 @@
 #include "game/app/globals.h"
 #include "game/app/random.h"
 #include "game/app/start_dialog.h"
+#include "game/ui/game_messages.h"
 #include "game/ui/interface.h"
 #include "game/world/world.h"
 
@@ -30,6 +31,7 @@ void SetUpEngine() {
     g_tileHeight = 32;
     g_scale = 1.0f;
     KGraphic::SetView(0, 0, 0, 1.0f, false);
+    KDisplay::SetMessageCallback(OnGameMessage);
     KGraphic::SetTextureFilter(true);
     KInputState::HidePointer();
     KDisplay::SetMaxFrameRate(50);

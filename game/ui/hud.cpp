@@ -8,6 +8,8 @@
 #include "game/ui/coordinates.h"
 #include "game/ui/hud_ids.h"
 #include "game/ui/interface.h"
+#include "game/ui/soldier_in_play.h"
+#include "game/ui/tool_uses.h"
 #include "game/world/world.h"
 
 #include "engine/input_state.h"
@@ -113,6 +115,7 @@ void CInterface::AddButtons() {
 
 void CInterface::UpdateHud() {
     Markers.clear();
+    ++MarkerBuilds;
     int r, c, cx, cy;
     const bool haveSoldier = SoldierCell(r, c, cx, cy);
     AddButtons();
@@ -120,7 +123,8 @@ void CInterface::UpdateHud() {
     const int mouseX = KInputState::GetMouseX();
     const int mouseY = KInputState::GetMouseY();
 
-    if (haveSoldier && SelectedSoldier->IsSelected()) {
+    // A soldier that has left, is dead or is dying can be looked at, but not commanded.
+    if (haveSoldier && SelectedSoldier->IsSelected() && IsInPlay(SelectedSoldier.get())) {
         bool self = true;
         switch (ToolMode) {
         case TOOL_MOVE:
@@ -180,7 +184,7 @@ void CInterface::AddMovementMarkers(int r, int c) {
     constexpr int walkMask = FLAG_STOPS_RIGHT | FLAG_STOPS_LEFT;
     for (int j = c + 1; j < w; ++j) {
         if (!Free(r, j, walkMask)) {
-            if (j == c + 1 && HasKind(r, j, CELL_LOOSE) && Free(r, c + 2, FLAG_ALL)) {
+            if (j == c + 1 && CanPush(r, j, false)) {
                 AddMarker(HUD_PUSH_RIGHT, (c + 1) * tw, r * th);
             }
             break;
@@ -192,7 +196,7 @@ void CInterface::AddMovementMarkers(int r, int c) {
     }
     for (int j = c - 1; j >= 0; --j) {
         if (!Free(r, j, walkMask)) {
-            if (j == c - 1 && HasKind(r, j, CELL_LOOSE) && Free(r, c - 2, FLAG_ALL)) {
+            if (j == c - 1 && CanPush(r, j, true)) {
                 AddMarker(HUD_PUSH_LEFT, (c - 1) * tw, r * th);
             }
             break;
@@ -217,16 +221,19 @@ void CInterface::AddMovementMarkers(int r, int c) {
 void CInterface::AddBlockTargets(int r, int c) {
     const int w = g_world->Columns;
     const int h = g_world->Rows;
-    const int tw = g_tileWidth;
-    const int th = g_tileHeight;
-    // A block goes beside the soldier, or one row lower when the cell beside hangs over a gap.
+    // A block goes beside the soldier, or one row lower when the cell beside hangs over a gap; only
+    // into an empty cell that no block, build or falling cell has taken.
+    const auto offer = [&](int col) {
+        const int row = r + 1 < h && GetCell(r + 1, col) && !IsSolidCell(r + 1, col) ? r + 1 : r;
+        if (CanPlaceBlock(row, col)) {
+            AddMarker(HUD_BLOCK_TARGET, col * g_tileWidth, row * g_tileHeight);
+        }
+    };
     if (c > 0 && Free(r, c - 1, FLAG_STOPS_LEFT) && !IsSolidCell(r, c - 1)) {
-        const bool lower = r + 1 < h && GetCell(r + 1, c - 1) && !IsSolidCell(r + 1, c - 1);
-        AddMarker(HUD_BLOCK_TARGET, (c - 1) * tw, (lower ? r + 1 : r) * th);
+        offer(c - 1);
     }
     if (c < w - 1 && Free(r, c + 1, FLAG_STOPS_RIGHT) && !IsSolidCell(r, c + 1)) {
-        const bool lower = r + 1 < h && GetCell(r + 1, c + 1) && !IsSolidCell(r + 1, c + 1);
-        AddMarker(HUD_BLOCK_TARGET, (c + 1) * tw, (lower ? r + 1 : r) * th);
+        offer(c + 1);
     }
 }
 

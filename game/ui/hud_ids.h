@@ -24,6 +24,11 @@ constexpr int HUD_PUSH_RIGHT = 19;
 constexpr int HUD_NEXT_SOLDIER = 20;
 constexpr int HUD_ICON_COUNT = 21;
 
+// Ids 11 to 16 and 20 are the buttons of the bottom bar; every other id is a marker in the level.
+constexpr bool IsHudButton(int id) {
+    return (id >= HUD_DIG && id <= HUD_MENU) || id == HUD_NEXT_SOLDIER;
+}
+
 constexpr int TOOL_MOVE = 0;
 constexpr int TOOL_GUN = 1;
 constexpr int TOOL_PICKAXE = 2;

@@ -27,6 +27,7 @@ void CInterface::ReleaseLevel() {
     SelectedSoldier.reset();
     SelectedIndex = -1;
     Markers.clear();
+    ++MarkerBuilds;
 }
 
 namespace {

@@ -57,6 +57,8 @@ public:
     CGridAnim Pointer;
     std::vector<boost::shared_ptr<CTile>> HudIcons;
     std::vector<std::unique_ptr<CImageBox>> Markers;
+    // Counts the rebuilds of Markers, so that code walking the list can tell it was replaced.
+    int MarkerBuilds = 0;
     int ToolMode = 0;
     CFrameAnim ButtonBoard;
     CFrameAnim Background;

@@ -2,7 +2,6 @@
 // object; pixels are read back from the back buffer before anything is presented.
 #include "tools/levelview/level_picture.h"
 
-#include "engine/gl.h"
 #include "engine/graphic.h"
 #include "game/app/game.h"
 #include "game/app/globals.h"
@@ -17,7 +16,6 @@
 #include "game/world/world.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace {
 
@@ -54,42 +52,6 @@ void AddTileProblems(std::vector<std::string>& problems, const CTile* tile) {
     if (tile && tile->GetGrid()) {
         AddOnce(problems, SheetProblem(*tile->GetGrid(), tile->GetCell()));
     }
-}
-
-// Reads the field's pixels: the framebuffer's rows come bottom first and carry no alpha.
-void ReadField(LevelPicture& picture, int left, int top) {
-    std::vector<unsigned char> field(static_cast<size_t>(kFieldWidth) * kFieldHeight * 4);
-    glReadBuffer(GL_BACK);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, kFieldWidth, kFieldHeight, GL_RGBA, GL_UNSIGNED_BYTE, field.data());
-    for (int y = 0; y < kFieldHeight; ++y) {
-        const int ty = top + y;
-        if (ty < 0 || ty >= picture.height) {
-            continue;
-        }
-        const unsigned char* row = &field[static_cast<size_t>(kFieldHeight - 1 - y) * kFieldWidth * 4];
-        for (int x = 0; x < kFieldWidth; ++x) {
-            const int tx = left + x;
-            if (tx < 0 || tx >= picture.width) {
-                continue;
-            }
-            unsigned char* out = &picture.rgba[(static_cast<size_t>(ty) * picture.width + tx) * 4];
-            std::memcpy(out, row + x * 4, 3);
-            out[3] = 255;
-        }
-    }
-}
-
-LevelPicture NewPicture(int width, int height) {
-    LevelPicture picture;
-    picture.width = width;
-    picture.height = height;
-    picture.rgba.assign(static_cast<size_t>(width) * height * 4, 0);
-    return picture;
-}
-
-bool IsButton(int id) {
-    return (id >= HUD_DIG && id <= HUD_MENU) || id == HUD_NEXT_SOLDIER;
 }
 
 } // namespace
@@ -172,7 +134,7 @@ LevelPicture RenderWholeLevel() {
             g_world->Draw(g_game.CameraX, g_game.CameraY);
             // The buttons belong to the field, not to the level: only the markers are drawn here.
             for (const auto& marker : g_interface.Markers) {
-                if (!IsButton(marker->GetId())) {
+                if (!IsHudButton(marker->GetId())) {
                     marker->Draw();
                 }
             }

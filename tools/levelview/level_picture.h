@@ -5,11 +5,7 @@
 #include <string>
 #include <vector>
 
-struct LevelPicture {
-    int width = 0;
-    int height = 0;
-    std::vector<unsigned char> rgba; // rows from the top
-};
+#include "tools/field_picture/field_picture.h"
 
 // Problems with the loaded picture sheets, one line each; empty when all is well.
 std::vector<std::string> CheckSheets();

@@ -64,10 +64,6 @@ std::string LevelText(const std::vector<std::string>& rows, int axes = 0, int bu
            "&rockets=0&blocks=0&pushes=0&kamikazes=0&info=test&moves=-1&name=Test";
 }
 
-bool IsButton(int id) {
-    return (id >= HUD_DIG && id <= HUD_MENU) || id == HUD_NEXT_SOLDIER;
-}
-
 class HudTest : public GlFixture {
 protected:
     void SetUp() override {
@@ -96,7 +92,7 @@ protected:
     std::vector<Marker> LevelMarkers() const {
         std::vector<Marker> markers;
         for (const auto& m : g_interface.Markers) {
-            if (!IsButton(m->GetId())) {
+            if (!IsHudButton(m->GetId())) {
                 markers.emplace_back(m->GetId(), m->GetTop() / 32, m->GetLeft() / 32);
             }
         }
@@ -105,7 +101,7 @@ protected:
     std::vector<int> Buttons() const {
         std::vector<int> ids;
         for (const auto& m : g_interface.Markers) {
-            if (IsButton(m->GetId())) {
+            if (IsHudButton(m->GetId())) {
                 ids.push_back(m->GetId());
             }
         }
@@ -299,7 +295,7 @@ TEST_F(HudTest, ButtonsDependOnCountsSizeAndSquad) {
     ASSERT_EQ(Buttons().size(), 4u);
     int k = 0;
     for (const auto& m : g_interface.Markers) {
-        if (IsButton(m->GetId())) {
+        if (IsHudButton(m->GetId())) {
             EXPECT_EQ(m->GetScreenLeft(), slotX[k++]);
             EXPECT_EQ(m->GetScreenTop(), 383);
             EXPECT_EQ(m->GetWidth(), 32);

@@ -1,0 +1,186 @@
+// The window-message handler's frame and what it does in play besides clicks: which modes take
+// which messages, F6 and Escape, and drag scrolling with its state machine.
+#include "tests/game/ui/play_fixture.h"
+
+#include "game/ui/game_messages.h"
+
+namespace {
+
+// 20 columns: the camera can scroll sideways.
+const std::initializer_list<const char*> kWideLevel = {
+    "....................", "....................", "....................", "....................",
+    "....................", "....................", "....................", "....................",
+    "....................", "..*................E", "####################",
+};
+
+class PlayMessagesTest : public PlayTest {};
+
+TEST_F(PlayMessagesTest, MessagesWithoutAWindowAreIgnoredAndTheResultIsAlwaysZero) {
+    Load(kFloorLevel);
+    EXPECT_EQ(OnGameMessage(nullptr, WM_KEYUP, VK_ESCAPE, 0), 0);
+    EXPECT_EQ(g_game.Mode, MODE_PLAYING);
+    EXPECT_EQ(OnGameMessage(KDisplay::GetWindow(), WM_KEYUP, VK_ESCAPE, 0), 0);
+    EXPECT_EQ(g_game.Mode, MODE_FADE_IN);
+}
+
+TEST_F(PlayMessagesTest, SlidesAndTheFadeTakeNoInput) {
+    for (int mode :
+         {MODE_MENU_SLIDE_IN, MODE_FADE_IN, MODE_GAME_MENU_SLIDE_IN, MODE_GAME_MENU_SLIDE_OUT, 5, 7, 10}) {
+        Load(kFloorLevel);
+        const CSoldier* soldier = &Soldier();
+        g_game.Mode = mode;
+        session.KeyUp(VK_ESCAPE);
+        QueueClick(*Marker(HUD_RESTART));
+        session.Deliver();
+        EXPECT_EQ(g_game.Mode, mode);
+        EXPECT_EQ(&Soldier(), soldier) << "mode " << mode << " restarted the level";
+    }
+}
+
+TEST_F(PlayMessagesTest, TheScreensGetOnlyTheRelease) {
+    Load(kFloorLevel);
+    g_game.Mode = MODE_TITLE;
+    g_interface.TitleCounter = 0;
+    session.Press(100, 100);
+    session.KeyUp(VK_F6);
+    session.Deliver();
+    EXPECT_EQ(g_interface.TitleCounter, 0);
+    EXPECT_EQ(world->LevelIndex, -1);
+    session.Release(100, 100);
+    session.Deliver();
+    EXPECT_EQ(g_interface.TitleCounter, 140);
+}
+
+TEST_F(PlayMessagesTest, EscapeFadesInTheMainMenuOverTheLevelAsItIs) {
+    Load(kFloorLevel);
+    const CSoldier* soldier = &Soldier();
+    session.KeyUp(VK_ESCAPE);
+    session.Deliver();
+    EXPECT_EQ(g_game.Mode, MODE_FADE_IN);
+    EXPECT_EQ(g_game.ModeAfterFade, MODE_MAIN_MENU);
+    EXPECT_EQ(&Soldier(), soldier);
+}
+
+TEST_F(PlayMessagesTest, F6LoadsTheNextLevelAndOnTheLastLevelThatOneAgain) {
+    ASSERT_TRUE(session.StartLevel(3));
+    session.Settle();
+    session.KeyUp(VK_F6);
+    session.Deliver();
+    EXPECT_EQ(world->LevelIndex, 3);
+    EXPECT_EQ(g_game.Mode, MODE_FADE_IN);
+    EXPECT_EQ(g_game.ModeAfterFade, MODE_PLAYING);
+
+    const int last = static_cast<int>(world->LevelTexts.size()) - 1;
+    ASSERT_TRUE(session.StartLevel(last + 1));
+    session.Settle();
+    const CSoldier* soldier = &Soldier();
+    session.KeyUp(VK_F6);
+    session.Deliver();
+    EXPECT_EQ(world->LevelIndex, last);
+    EXPECT_NE(&Soldier(), soldier) << "the last level is loaded again";
+    EXPECT_EQ(world->Progress, last);
+}
+
+TEST_F(PlayMessagesTest, OtherKeysDoNothing) {
+    Load(kFloorLevel);
+    for (int key : {VK_F1 + 4, VK_F1 + 6, int(VK_SPACE), int(VK_LEFT)})
+        session.KeyUp(key);
+    session.Deliver();
+    EXPECT_EQ(g_game.Mode, MODE_PLAYING);
+}
+
+TEST_F(PlayMessagesTest, ADragScrollsFromWhereThePressWasAndTheReleaseSetsTheTarget) {
+    Load(kWideLevel);
+    g_game.SetCamera(0, -16);
+    session.Press(200, 100);
+    session.Deliver();
+    EXPECT_TRUE(g_dragging);
+    EXPECT_EQ(g_dragStartX, 200);
+    EXPECT_EQ(g_dragStartY, 100);
+    EXPECT_EQ(g_dragCameraX, 0);
+    EXPECT_EQ(g_dragCameraY, -16);
+
+    session.Move(150, 100, true);
+    session.Deliver();
+    EXPECT_EQ(g_game.CameraX, 50);
+    // The buttons are rebuilt where the view now shows them.
+    EXPECT_EQ(Marker(HUD_RESTART)->GetLeft(), 302 + 50);
+
+    session.Move(12, 100, true); // along the left border: nothing
+    session.Deliver();
+    EXPECT_EQ(g_game.CameraX, 50);
+    EXPECT_TRUE(g_dragging);
+
+    session.Move(140, 100, true);
+    session.Move(400, 100, true); // the camera stays in the level
+    session.Deliver();
+    EXPECT_EQ(g_game.CameraX, -16);
+
+    // Ending over a button only scrolls: the level is not restarted.
+    const CSoldier* soldier = &Soldier();
+    const CImageBox& restart = *Marker(HUD_RESTART);
+    session.Release(CentreX(restart), CentreY(restart));
+    session.Deliver();
+    EXPECT_FALSE(g_dragging);
+    EXPECT_EQ(g_dragStartX, 0);
+    EXPECT_EQ(g_dragStartY, 0);
+    EXPECT_EQ(g_game.TargetX, std::max(0 - (CentreX(restart) - 200), -16));
+    EXPECT_EQ(&Soldier(), soldier);
+}
+
+TEST_F(PlayMessagesTest, AMoveWithoutTheButtonEndsTheDrag) {
+    Load(kWideLevel);
+    session.Press(200, 100);
+    session.Move(300, 100, false);
+    session.Deliver();
+    EXPECT_FALSE(g_dragging);
+    EXPECT_EQ(g_dragStartX, 0);
+    const int camera = g_game.CameraX;
+    session.Move(100, 100, true);
+    session.Deliver();
+    EXPECT_EQ(g_game.CameraX, camera);
+}
+
+TEST_F(PlayMessagesTest, OnALevelThatFitsTheFieldAPressRecordsADragThatCannotScroll) {
+    Load(kFloorLevel);
+    const int tool = g_interface.ToolMode;
+    session.Press(200, 100);
+    session.Deliver();
+    EXPECT_FALSE(g_dragging);
+    EXPECT_EQ(g_dragStartX, 200);
+    session.Move(100, 150, true);
+    session.Release(100, 150);
+    session.Deliver();
+    EXPECT_EQ(g_game.CameraX, -16);
+    EXPECT_EQ(g_game.TargetX, -16);
+    EXPECT_EQ(g_dragStartX, 0);
+    EXPECT_EQ(g_interface.ToolMode, tool);
+}
+
+TEST_F(PlayMessagesTest, APressOnAMarkerOrASoldierRecordsNoDrag) {
+    Load(kWideLevel);
+    for (const CBox* box :
+         {static_cast<const CBox*>(Marker(HUD_RESTART)), static_cast<const CBox*>(&Soldier().GetBox())}) {
+        session.Press(CentreX(*box), CentreY(*box));
+        session.Deliver();
+        EXPECT_FALSE(g_dragging);
+        EXPECT_EQ(g_dragStartX, 0);
+    }
+}
+
+TEST_F(PlayMessagesTest, APressAtClientXZeroCountsAsNoDragAndTheReleaseIsAClick) {
+    Load(kWideLevel);
+    const CSoldier* soldier = &Soldier();
+    const CImageBox& restart = *Marker(HUD_RESTART);
+    session.Press(0, 100);
+    session.Move(100, 100, true);
+    session.Deliver();
+    EXPECT_EQ(g_dragStartX, 0);
+    EXPECT_EQ(g_dragStartY, 100);
+    EXPECT_TRUE(g_dragging);
+    session.Release(CentreX(restart), CentreY(restart));
+    session.Deliver();
+    EXPECT_NE(&Soldier(), soldier) << "the release restarted the level";
+}
+
+} // namespace

@@ -1,0 +1,135 @@
+// Solutions read and played by the replay: the words each command takes, errors that name the file,
+// the line and what was offered, and the same result on every run.
+#include "tools/replay/solution.h"
+
+#include "game/app/game.h"
+#include "game/soldier/soldier.h"
+#include "game/ui/hud_ids.h"
+#include "game/ui/interface.h"
+#include "game/world/world.h"
+#include "tests/game/world/world_fixture.h"
+#include "tests/support/gl_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const std::string kLevel = LevelOf({"..............", "..............", "..............", "..............",
+                                    "..............", "..............", "..............", "..............",
+                                    "..............", "..*..#.......E", "##############"});
+
+TEST(SolutionText, CommentsAndBlankLinesAreSkippedAndLinesKeepTheirNumbers) {
+    std::vector<SolutionCommand> commands;
+    std::string error;
+    ASSERT_TRUE(ParseSolution("s.txt", "# level 1\n\nselect 1   # the only one\n  walk   +3\r\nwait 5\n",
+                              commands, error))
+        << error;
+    ASSERT_EQ(commands.size(), 3u);
+    EXPECT_EQ(commands[0].line, 3);
+    EXPECT_EQ(commands[0].text, "select 1");
+    EXPECT_EQ(commands[1].line, 4);
+    EXPECT_EQ(commands[1].text, "walk +3");
+    EXPECT_EQ(commands[2].words, (std::vector<std::string>{"wait", "5"}));
+}
+
+TEST(SolutionText, AFaultyCommandNamesTheFileAndLine) {
+    const struct {
+        const char* text;
+        const char* fault;
+    } cases[] = {
+        {"fly 3", "s.txt:1: unknown command \"fly\""},
+        {"select 0", "s.txt:1: select takes a soldier number from 1"},
+        {"walk 0", "s.txt:1: walk takes a number of cells, +N or -N"},
+        {"walk three", "s.txt:1: walk takes a number of cells, +N or -N"},
+        {"jump up", "s.txt:1: jump takes left or right"},
+        {"shoot 1", "s.txt:1: shoot takes two numbers"},
+        {"tool hammer", "s.txt:1: tool takes gun, pickaxe, rocket or block"},
+        {"next 2", "s.txt:1: next takes nothing"},
+        {"key F5", "s.txt:1: key takes F6 or Escape"},
+        {"wait -1", "s.txt:1: wait takes a number of ticks"},
+    };
+    for (const auto& c : cases) {
+        std::vector<SolutionCommand> commands;
+        std::string error;
+        EXPECT_FALSE(ParseSolution("s.txt", c.text, commands, error)) << c.text;
+        EXPECT_EQ(error, c.fault);
+    }
+}
+
+class ReplayTest : public GlFixture {
+protected:
+    void SetUp() override {
+        GlFixture::SetUp();
+        ReplaySession::Options options;
+        options.window = false;
+        options.gamePictures = false;
+        ASSERT_TRUE(ReplaySession::Open(options));
+    }
+    void TearDown() override { ReplaySession::Close(); }
+
+    SolutionResult Play(const std::string& text) {
+        std::vector<SolutionCommand> commands;
+        std::string error;
+        EXPECT_TRUE(ParseSolution("t.txt", text, commands, error)) << error;
+        EXPECT_TRUE(session.StartLevelText(kLevel));
+        return PlaySolution(session, "t.txt", commands);
+    }
+
+    ReplaySession session;
+};
+
+TEST_F(ReplayTest, ACommandNotOfferedStopsTheReplayAndSaysWhatWas) {
+    const SolutionResult result = Play("select 1\nwalk +4\n");
+    EXPECT_EQ(result.outcome, OUTCOME_UNFINISHED);
+    EXPECT_EQ(result.error, "t.txt:2: walk +4: not offered; offered: restart, menu, jump right, jump left, "
+                            "walk +1, walk +2, walk -1, walk -2, select 1");
+}
+
+TEST_F(ReplayTest, TheFirstClickClosesTheMissionPanelAndTheLevelFadesInFirst) {
+    ASSERT_TRUE(session.StartLevelText(kLevel));
+    EXPECT_EQ(g_game.Mode, MODE_FADE_IN);
+    EXPECT_TRUE(g_interface.ShowMissionInfo);
+    session.Settle();
+    EXPECT_EQ(g_game.Mode, MODE_PLAYING);
+    EXPECT_TRUE(session.IsSettled());
+
+    std::vector<SolutionCommand> commands;
+    std::string error;
+    ASSERT_TRUE(ParseSolution("t.txt", "select 1\n", commands, error));
+    const SolutionResult result = PlaySolution(session, "t.txt", commands);
+    EXPECT_TRUE(result.error.empty()) << result.error;
+    EXPECT_FALSE(g_interface.ShowMissionInfo);
+    EXPECT_TRUE(g_world->Soldiers[0]->IsSelected());
+}
+
+TEST_F(ReplayTest, OffersListMarkersButtonsAndSoldiersWithTheirClientBoxes) {
+    ASSERT_TRUE(session.StartLevelText(kLevel));
+    session.Settle();
+    session.ClosePanel();
+    const std::vector<Offer> offers = session.Offers();
+    ASSERT_FALSE(offers.empty());
+    const Offer& restart = offers[0];
+    EXPECT_EQ(restart.kind, OFFER_BUTTON);
+    EXPECT_EQ(restart.id, HUD_RESTART);
+    EXPECT_EQ(restart.left, 302);
+    EXPECT_EQ(restart.top, 383);
+    EXPECT_EQ(restart.right, 334);
+    const Offer& soldier = offers.back();
+    EXPECT_EQ(soldier.kind, OFFER_SOLDIER);
+    EXPECT_EQ(soldier.id, 0);
+    int x, y;
+    ASSERT_TRUE(session.FindClickPoint(soldier, x, y));
+    EXPECT_EQ(x, (soldier.left + soldier.right) / 2);
+}
+
+TEST_F(ReplayTest, TheSameSolutionGivesTheSameGameEveryTime) {
+    const std::string solution = "select 1\nwalk +2\nwait 7\ntool gun\nrestart\nwait 3\n";
+    const SolutionResult first = Play(solution);
+    const std::uint64_t hash = session.StateHash();
+    const SolutionResult second = Play(solution);
+    EXPECT_EQ(first.ticks, second.ticks);
+    EXPECT_EQ(first.error, second.error);
+    EXPECT_EQ(session.StateHash(), hash);
+}
+
+} // namespace
