@@ -11,20 +11,11 @@
 #include "game/app/game.h"
 #include "game/app/globals.h"
 #include "game/app/random.h"
+#include "game/app/win_main.h"
 #include "game/ui/interface.h"
 #include "game/world/world.h"
 
 namespace {
-bool OpenWindow() {
-    KDisplay::UseOffscreenDriver();
-    g_display = new KDisplay;
-    if (g_display->CreateGameWindow(kFieldWidth, kFieldHeight, -1, true, "Quorvant"))
-        return true;
-    delete g_display;
-    g_display = nullptr;
-    return false;
-}
-
 void ResetGameAndInterface() {
     g_game.Mode = MODE_TITLE;
     g_game.ModeAfterFade = MODE_NONE;
@@ -54,7 +45,8 @@ void DeleteFonts() {
 bool SetUpHeadless(const HeadlessOptions& options) {
     KSystem::Init();
     if (options.window) {
-        if (!OpenWindow())
+        KDisplay::UseOffscreenDriver();
+        if (!OpenGameWindow())
             return false;
     } else {
         KGraphic::SetScreenSize(kFieldWidth, kFieldHeight, 32);

@@ -15,9 +15,7 @@
 #include "game/ui/interface.h"
 #include "game/world/world.h"
 
-namespace {
-// The window, or false when it cannot be opened (the display object is gone again then).
-bool OpenDisplay() {
+bool OpenGameWindow() {
     g_display = new KDisplay;
     if (g_display->CreateGameWindow(kFieldWidth, kFieldHeight, -1, true, "Quorvant"))
         return true;
@@ -25,6 +23,8 @@ bool OpenDisplay() {
     g_display = nullptr;
     return false;
 }
+
+namespace {
 
 void SetUpEngine() {
     g_tileWidth = 32;
@@ -82,7 +82,7 @@ int WinMain() {
     if (!RunStartDialog())
         return 0;
     // A game that could not open its window failed, and says so in its exit status.
-    if (!OpenDisplay())
+    if (!OpenGameWindow())
         return 1;
     g_world = new CWorld;
     SetUpEngine();

@@ -4,3 +4,7 @@
 #pragma once
 
 int WinMain();
+
+// The game window as the entry function opens it: g_display over the 480 x 415 field, titled
+// "Quorvant"; false, with no display object left, when it cannot be opened.
+bool OpenGameWindow();

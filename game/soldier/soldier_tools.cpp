@@ -1,7 +1,6 @@
 // A soldier's tool actions (shoot, rocket, dig), leaving through the exit, dying and the spike
 // deaths, the pick-ups and the hand-over of the selection. The tools act on the level when the click
 // starts them: the soldier only plays the action and waits until the effects have settled.
-#include "game/app/game.h"
 #include "game/app/globals.h"
 #include "game/cells/cell.h"
 #include "game/cells/grid.h"
@@ -100,13 +99,11 @@ bool CSoldier::DieOnSpikes(bool clearSelected) {
 void CSoldier::HandOverSelection() {
     const auto& squad = g_world->Soldiers;
     for (size_t i = 0; i < squad.size(); ++i) {
-        CSoldier& next = *squad[i];
+        const CSoldier& next = *squad[i];
         if (next.state == SOLDIER_DEAD || next.exited)
             continue;
         // The soldier selected before keeps its flag when it was not the one that died or left.
-        g_interface.SelectSoldier(static_cast<int>(i));
-        next.selected = true;
-        g_game.SetCameraTarget(next.box.GetLeft() - kFieldWidth / 2, next.box.GetTop() - kFieldHeight / 2);
+        g_interface.SelectAndCentre(static_cast<int>(i));
         return;
     }
 }

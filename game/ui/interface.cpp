@@ -1,6 +1,7 @@
 // The interface object's construction, its pictures, the soldier selection and the ammunition counts.
 #include "game/ui/interface.h"
 
+#include "game/app/game.h"
 #include "game/app/globals.h"
 #include "game/graphics/tile.h"
 #include "game/soldier/soldier.h"
@@ -101,6 +102,15 @@ void CInterface::SelectSoldier(int index) {
     }
     SelectedSoldier = g_world->Soldiers[index];
     SelectedIndex = index;
+}
+
+void CInterface::SelectAndCentre(int index) {
+    SelectSoldier(index);
+    if (!SelectedSoldier)
+        return;
+    SelectedSoldier->SetSelected(true);
+    const CBox& box = SelectedSoldier->GetBox();
+    g_game.SetCameraTarget(box.GetLeft() - kFieldCentreX, box.GetTop() - kFieldCentreY);
 }
 
 void CInterface::ClearAmmo() {

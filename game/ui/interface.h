@@ -38,6 +38,9 @@ public:
     void AddMarker(int id, int x, int y);
     void AddRayTargets(int id, int range, int directions);
     void SelectSoldier(int index);
+    // SelectSoldier, the soldier's selected flag set and the camera eased to centre it in the field;
+    // the flags of the others stay as they are.
+    void SelectAndCentre(int index);
     // Lets go of the level: the selected soldier and the markers, before the world goes.
     void ReleaseLevel();
 

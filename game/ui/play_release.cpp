@@ -8,9 +8,6 @@
 
 #include "game/app/game.h"
 #include "game/app/globals.h"
-#include "game/cells/cell.h"
-#include "game/cells/grid.h"
-#include "game/effects/rocket.h"
 #include "game/soldier/soldier.h"
 #include "game/ui/coordinates.h"
 #include "game/ui/hud_ids.h"

@@ -63,13 +63,6 @@ CCell* MakeMapCell(const CWorld& world, int value) {
     return world.MakeEmptyCell();
 }
 
-// The camera eases from the top-left corner towards the soldier, centred in the field.
-void Select(const boost::shared_ptr<CSoldier>& soldier, int index) {
-    g_game.SetCameraTarget(soldier->GetBox().GetLeft() - kFieldCentreX,
-                           soldier->GetBox().GetTop() - kFieldCentreY);
-    soldier->SetSelected(true);
-    g_interface.SelectSoldier(index);
-}
 } // namespace
 
 bool CWorld::LoadLevel(const std::string& text) {
@@ -108,8 +101,9 @@ bool CWorld::LoadLevel(const std::string& text) {
             if (value == MAP_SOLDIER)
                 soldier->SnapToGrid();
             Soldiers.push_back(soldier);
+            // The camera eases from the top-left corner towards the selected soldier.
             if (value == MAP_SOLDIER_SELECTED)
-                Select(soldier, static_cast<int>(Soldiers.size()) - 1);
+                g_interface.SelectAndCentre(static_cast<int>(Soldiers.size()) - 1);
             cell = MakeEmptyCell();
         } else {
             cell = MakeMapCell(*this, value);
@@ -123,7 +117,7 @@ bool CWorld::LoadLevel(const std::string& text) {
     }
 
     if (g_interface.SelectedIndex < 0 && !Soldiers.empty())
-        Select(Soldiers[0], 0);
+        g_interface.SelectAndCentre(0);
     // Without a soldier nothing may stay selected from the level before: the HUD shows buttons only.
     if (Soldiers.empty())
         g_interface.SelectedSoldier.reset();

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The real program under Xvfb: after "Play" in the start-up dialog, a window titled "Quorvant" with
 # a fixed 480 x 415 client area, frames presented at most every 20 ms, and exit code 0 soon after
-# the window is closed.
+# the window is closed. It starts as a player starts it, with no audio driver named: where no sound
+# device opens (as on a machine without a sound card) it must still close at once and say so in one
+# line.
 # Arguments: the program, the swap probe, the close helper, the build's data folder.
 set -uo pipefail
 PROGRAM=$1 PROBE=$2 CLOSER=$3 DATA=$4
@@ -10,6 +12,7 @@ PROGRAM=$1 PROBE=$2 CLOSER=$3 DATA=$4
 . "$(dirname "$0")/common.sh"
 make_program_folder
 start_x_server
+unset SDL_AUDIODRIVER
 # The probe is no sanitized library; it may come before the sanitizer's runtime.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0"
 
@@ -62,4 +65,8 @@ CLOSED_AT=$(date +%s%N)
 wait_for_exit
 echo "exit code $EXIT_CODE, $(( ($(date +%s%N) - CLOSED_AT) / 1000000 )) ms after the close request"
 [ "$EXIT_CODE" -eq 0 ] || fail "exit code $EXIT_CODE: $(cat "$WORK/game.log")"
+NO_SOUND=$(grep -c "^No sound" "$WORK/game.log")
+[ "$NO_SOUND" -le 1 ] || fail "the missing sound device was reported $NO_SOUND times: $(cat "$WORK/game.log")"
+grep -q "^ALSA lib" "$WORK/game.log" && fail "the sound library's own lines reached the log: $(cat "$WORK/game.log")"
+[ "$NO_SOUND" -eq 1 ] && echo "no sound device: reported once"
 echo "PASS"

@@ -204,20 +204,34 @@ TEST_F(AudioSample, OggDecodeShorterThanItsCountKeepsOnlyWhatItDecoded) {
     EXPECT_EQ(audio.File().bytes.size(), 2u * 4410);
 }
 
-// Run in its own process by ctest: objects made while no output opens fail quietly, the next one
-// tries again, and the failed ones do not close the device that a later one opened.
-TEST(AudioNoDevice, LoadsFailPlaysDoNothingAndALaterObjectOpensTheDevice) {
-    const char* previous = std::getenv("SDL_AUDIODRIVER");
-    const std::string saved = previous ? previous : "dummy";
-    ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+namespace {
+// Objects made while the audio driver is one that does not exist find no device; Restore names the
+// test's own driver again. Each test runs in its own process under ctest.
+class AudioNoDevice : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const char* previous = std::getenv("SDL_AUDIODRIVER");
+        saved = previous ? previous : "dummy";
+        ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+        tone = folder.Write("tone.wav", WaveFile(PcmBytes(Sine(22050, 1, 44100, 440, 8000)), 1, 44100));
+    }
+    void TearDown() override { Restore(); }
+    void Restore() { ::setenv("SDL_AUDIODRIVER", saved.c_str(), 1); }
+
     TempFolder folder;
-    const std::string path =
-        folder.Write("tone.wav", WaveFile(PcmBytes(Sine(22050, 1, 44100, 440, 8000)), 1, 44100));
+    std::string tone;
+    std::string saved;
+};
+} // namespace
+
+// Objects made while no output opens fail quietly, the next one tries again, and the failed ones do
+// not close the device that a later one opened.
+TEST_F(AudioNoDevice, LoadsFailPlaysDoNothingAndALaterObjectOpensTheDevice) {
     auto silent = std::make_unique<KAudio>();
     {
         KAudio audio;
         EXPECT_FALSE(KAudio::HasDevice());
-        EXPECT_FALSE(audio.LoadSample(path.c_str(), 80, false, 2));
+        EXPECT_FALSE(audio.LoadSample(tone.c_str(), 80, false, 2));
         audio.PlaySample();
         audio.SetVolume(50);
         audio.SetPan(20);
@@ -228,10 +242,10 @@ TEST(AudioNoDevice, LoadsFailPlaysDoNothingAndALaterObjectOpensTheDevice) {
         audio.StopStream();
         EXPECT_FALSE(audio.IsPlaying());
     }
-    ::setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+    Restore();
     KAudio again;
     EXPECT_TRUE(KAudio::HasDevice());
-    ASSERT_TRUE(again.LoadSample(path.c_str(), 80, false, 1));
+    ASSERT_TRUE(again.LoadSample(tone.c_str(), 80, false, 1));
     silent.reset();
     EXPECT_TRUE(KAudio::HasDevice());
     again.PlaySample();
@@ -241,19 +255,13 @@ TEST(AudioNoDevice, LoadsFailPlaysDoNothingAndALaterObjectOpensTheDevice) {
 // An object made while no output opened may still load once a later object has opened the device:
 // its buffers must keep the device alive after the object that opened it is gone (it used to free
 // the mixer under them, and the buffers' release wrote into freed memory).
-TEST(AudioNoDevice, BuffersOfAnObjectMadeWithoutADeviceKeepTheLaterDeviceAlive) {
-    const char* previous = std::getenv("SDL_AUDIODRIVER");
-    const std::string saved = previous ? previous : "dummy";
-    ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
-    TempFolder folder;
-    const std::string path =
-        folder.Write("tone.wav", WaveFile(PcmBytes(Sine(22050, 1, 44100, 440, 8000)), 1, 44100));
+TEST_F(AudioNoDevice, BuffersOfAnObjectMadeWithoutADeviceKeepTheLaterDeviceAlive) {
     KAudio late;
     ASSERT_FALSE(KAudio::HasDevice());
-    ::setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+    Restore();
     auto opener = std::make_unique<KAudio>();
     ASSERT_TRUE(KAudio::HasDevice());
-    ASSERT_TRUE(late.LoadSample(path.c_str(), 80, false, 2));
+    ASSERT_TRUE(late.LoadSample(tone.c_str(), 80, false, 2));
     opener.reset();
     EXPECT_TRUE(KAudio::HasDevice());
     late.PlaySample();

@@ -291,9 +291,13 @@ void PlayField(cairo_t* cr, const Art& art, const Fonts& f, bool briefing) {
     // Tool buttons in slots 0-3, restart, menu, next soldier in slots 7-9, with counts.
     const int slots[] = {8, 50, 92, 134, 302, 344, 386};
     const int icons[] = {24, 25, 26, 27, 28, 29, 34};
-    // The rocket tool is empty here: its button dims to 0.3.
-    for (int k = 0; k < 7; ++k)
-        Cell(cr, t2, icons[k], slots[k], 383, k == 2 ? 0.3 : k < 4 ? 0.7 : 0.91);
+    // The rocket tool is empty here: its slot shows the rocket target, dimmed to 0.3.
+    for (int k = 0; k < 7; ++k) {
+        if (k == 2)
+            Cell(cr, t2, 22, slots[k], 383, 0.3);
+        else
+            Cell(cr, t2, icons[k], slots[k], 383, k < 4 ? 0.7 : 0.91);
+    }
     const char* counts[] = {"x2", "x5", "x0", "x1"};
     for (int k = 0; k < 4; ++k)
         GameText(cr, f.small, kGlyphTable8pt, counts[k], 36 + 42 * k, 404, {1, 1, 1, 1});

@@ -261,11 +261,37 @@ void ReplaySession::Click(int x, int y) {
 }
 
 bool ReplaySession::ClickOffer(const Offer& offer) {
+    Offer now = offer;
     int x, y;
-    if (!FindClickPoint(offer, x, y))
-        return false;
+    // An offer outside the field is dragged into view first, as the player would.
+    for (int drags = 0; !FindClickPoint(now, x, y); ++drags) {
+        if (drags == kMaxDrags || !ScrollTowards(now) || !FindOffer(offer, now))
+            return false;
+    }
     Click(x, y);
     return true;
+}
+
+bool ReplaySession::ScrollTowards(const Offer& offer) {
+    // The drag moves the view against the pointer: the offer's centre comes towards the field's.
+    const int cx = (offer.left + offer.right) / 2;
+    const int cy = (offer.top + offer.bottom) / 2;
+    const auto step = [](int d) { return std::max(-kMaxDragStep, std::min(kMaxDragStep, d)); };
+    const int dx = step(kFieldWidth / 2 - cx);
+    const int dy = step(kFieldHeight / 2 - cy);
+    const int cameraX = g_game.CameraX;
+    const int cameraY = g_game.CameraY;
+    return (dx != 0 || dy != 0) && Drag(dx, dy) && (g_game.CameraX != cameraX || g_game.CameraY != cameraY);
+}
+
+bool ReplaySession::FindOffer(const Offer& like, Offer& found) const {
+    for (const Offer& offer : Offers()) {
+        if (offer.kind == like.kind && offer.id == like.id && offer.dx == like.dx && offer.dy == like.dy) {
+            found = offer;
+            return true;
+        }
+    }
+    return false;
 }
 
 bool ReplaySession::Drag(int dx, int dy) {

@@ -86,8 +86,11 @@ public:
 
     // One tick with a press and release at the point.
     void Click(int x, int y);
-    // One tick: a click at the offer's click point; false when there is none.
+    // One tick: a click at the offer's click point; an offer outside the field is first dragged
+    // into view, a tick a drag. False when no point can be reached.
     bool ClickOffer(const Offer& offer);
+    // The offer of the same kind, id and offset as like, as it is offered now.
+    bool FindOffer(const Offer& like, Offer& found) const;
     // One tick: press on empty space, moves with the button held by (dx, dy), release there.
     bool Drag(int dx, int dy);
     // While the mission panel is up, one tick with the click on empty space that closes it.
@@ -114,6 +117,10 @@ public:
     static constexpr int kSettleCap = 3000;
 
 private:
+    static constexpr int kMaxDrags = 8;
+    static constexpr int kMaxDragStep = 200;
+    // One drag that brings the offer nearer the middle of the field; false when the view cannot move.
+    bool ScrollTowards(const Offer& offer);
     struct Message {
         KMessage message;
         KWParam wParam;

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include <boost/weak_ptr.hpp>
+
 #include "tests/game/soldier/squad_fixture.h"
 
 using LevelEnd = SquadTest;
@@ -129,12 +131,13 @@ TEST_F(LevelEnd, AWinIsNotOverturnedLaterInTheSameTick) {
 TEST_F(LevelEnd, ALostLevelLoadedAfreshGetsNoTickOfTheOldOne) {
     // The second soldier stands over a gap: in its fresh level it has not started to fall yet.
     Load({"S.S.", "##.#", "####"});
-    const auto first = Soldier(0);
-    first->SetAction(SOLDIER_DYING, 1, 0);
-    EXPECT_EQ(TicksUntil([&] { return Soldier(0) != first; }), 21);
+    // Only the tick holds the soldier whose update loads the level again; once the tick is over
+    // nothing of the old squad is left.
+    const boost::weak_ptr<CSoldier> first = Soldier(0);
+    Soldier(0)->SetAction(SOLDIER_DYING, 1, 0);
+    EXPECT_EQ(TicksUntil([&] { return first.expired(); }), 21);
     EXPECT_EQ(g_game.Mode, MODE_FADE_IN);
     EXPECT_EQ(g_game.ModeAfterFade, MODE_MISSION_FAILED);
-    EXPECT_EQ(first->GetState(), SOLDIER_DEAD);
     EXPECT_EQ(Soldier(1)->GetState(), SOLDIER_IDLE_RIGHT);
     EXPECT_FALSE(Soldier(1)->IsBusy());
 }
@@ -143,9 +146,9 @@ TEST_F(LevelEnd, ALevelLoadedAgainByAFallEndsTheTickThere) {
     // The first soldier sinks below the lowest row; the second, over a gap in its fresh level, is
     // not updated in the tick of the reload.
     Load({"S..S", "#...", "...."});
-    const auto first = Soldier(0);
-    first->SetAction(SOLDIER_FALL_RIGHT, 0, 5);
-    EXPECT_EQ(TicksUntil([&] { return Soldier(0) != first; }), 12);
+    const boost::weak_ptr<CSoldier> first = Soldier(0);
+    Soldier(0)->SetAction(SOLDIER_FALL_RIGHT, 0, 5);
+    EXPECT_EQ(TicksUntil([&] { return first.expired(); }), 12);
     EXPECT_EQ(g_game.Mode, MODE_PLAYING);
     EXPECT_EQ(Soldier(1)->GetState(), SOLDIER_IDLE_RIGHT);
     EXPECT_FALSE(Soldier(1)->IsBusy());

@@ -10,6 +10,8 @@
 
 #include "engine/graphic.h"
 #include "game/app/game.h"
+#include "game/app/headless.h"
+#include "game/effects/effect.h"
 #include "game/graphics/frame_anim.h"
 #include "game/soldier/soldier.h"
 #include "game/ui/interface.h"
@@ -40,15 +42,16 @@ class SoldierAnimationTest : public GlFixture {
 protected:
     void SetUp() override {
         GlFixture::SetUp();
-        world = MakeTestWorld();
-        LoadTestSheets(*world);
+        HeadlessOptions options;
+        options.window = false; // the fixture's own window serves
+        options.pictures = HEADLESS_OWN_SHEETS;
+        options.loadSheets = LoadTestSheets;
+        SetUpHeadless(options);
+        world = g_world;
         g_game.CameraX = 0;
         g_game.CameraY = 0;
     }
-    void TearDown() override {
-        g_interface.ShowMissionInfo = false;
-        DestroyTestWorld();
-    }
+    void TearDown() override { ShutDownHeadless(); }
 
     static Shown Read() {
         const ScreenPixel p = ReadPixel(kReadX, kReadY);
@@ -272,4 +275,37 @@ TEST_F(SoldierAnimationTest, TheRifleShotLandsAtItsPointForEachDirection) {
         EXPECT_EQ(ink.left - (origin.left - 200), c.x);
         EXPECT_EQ(ink.top - (origin.top - 200), c.y);
     }
+}
+
+namespace {
+// An effect that never ends: it holds a tool action past its own 20 ticks, as a rocket in flight does.
+class Holding : public CEffect {
+public:
+    void Draw() override {}
+    void Update() override {}
+};
+} // namespace
+
+TEST_F(SoldierAnimationTest, TheBackBlastShowsFromTheSixteenthToTheTwentyNinthTick) {
+    ASSERT_TRUE(world->LoadLevel(LevelOf({"S......", "#######"})));
+    world->AddEffect(new Holding);
+    CSoldier& soldier = *world->Soldiers[0];
+    soldier.SetAction(SOLDIER_ROCKET, 4, 0);
+    // The back-blast reaches from R - tw/2.8 to 39 pixels past the soldier's right edge: this point
+    // lies beside the soldier's own picture.
+    const int x = soldier.GetBox().GetRight() + 20;
+    const int y = soldier.GetY() + 25;
+    std::vector<int> shown;
+    for (int tick = 1; tick <= 34; ++tick) {
+        soldier.Update();
+        ASSERT_EQ(soldier.GetState(), SOLDIER_ROCKET);
+        ClearField();
+        soldier.Draw();
+        if (!(ReadPixel(x, y) == ScreenPixel({0, 0, 0, 255})))
+            shown.push_back(tick);
+    }
+    std::vector<int> expected;
+    for (int tick = 16; tick <= 29; ++tick)
+        expected.push_back(tick);
+    EXPECT_EQ(shown, expected);
 }

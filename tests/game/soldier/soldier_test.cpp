@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "game/ui/interface.h"
-#include "tests/support/test_sheets.h"
 #include "tests/game/world/world_fixture.h"
+#include "tests/support/test_sheets.h"
 
 using SoldierTest = WorldTest;
 

@@ -206,6 +206,27 @@ TEST_F(MarkerLoopTest, ASoldierOutOfPlayGetsNoMarkersAndItsOldOnesDoNothing) {
         EXPECT_TRUE(IsHudButton(marker->GetId())) << "marker " << marker->GetId();
 }
 
+TEST_F(MarkerLoopTest, ASoldierKilledBySpikesCanBeSelectedButNotCommanded) {
+    Load({"..............", "..............", "..............", "..............", "..............",
+          "..............", "..............", "..............", "..............", "*....S...S...E",
+          "#^############"});
+    ClickMarker(HUD_WALK_RIGHT, 1, 0);
+    session.Settle();
+    ASSERT_EQ(Soldier().GetState(), SOLDIER_DEAD);
+    ASSERT_EQ(g_game.Mode, MODE_PLAYING) << "one dead of three goes on";
+    // The selection went on to another soldier; "next soldier" comes round to the dead one.
+    for (int i = 0; i < 3 && g_interface.SelectedIndex != 0; ++i)
+        ClickMarker(HUD_NEXT_SOLDIER);
+    ASSERT_EQ(g_interface.SelectedIndex, 0);
+    for (const auto& marker : g_interface.Markers)
+        EXPECT_TRUE(IsHudButton(marker->GetId())) << "marker " << marker->GetId();
+    // Where its walk marker stood, a click does nothing.
+    session.Click(2 * 32 + 16 - g_game.CameraX, 9 * 32 + 16 - g_game.CameraY);
+    session.Settle();
+    EXPECT_EQ(Soldier().GetState(), SOLDIER_DEAD);
+    EXPECT_EQ(Soldier().GetColumn(), 1);
+}
+
 TEST_F(MarkerLoopTest, TheReleaseAfterThePressThatClosedThePanelOnlyRestartsOrOpensTheMenu) {
     Load(kFloorLevel);
     const CImageBox& walk = *Marker(HUD_WALK_RIGHT, 2, 0);

@@ -67,11 +67,11 @@ protected:
     }
     void TearDown() override { ReplaySession::Close(); }
 
-    SolutionResult Play(const std::string& text) {
+    SolutionResult Play(const std::string& text, const std::string& level = kLevel) {
         std::vector<SolutionCommand> commands;
         std::string error;
         EXPECT_TRUE(ParseSolution("t.txt", text, commands, error)) << error;
-        EXPECT_TRUE(session.StartLevelText(kLevel));
+        EXPECT_TRUE(session.StartLevelText(level));
         return PlaySolution(session, "t.txt", commands);
     }
 
@@ -130,6 +130,18 @@ TEST_F(ReplayTest, TheSameSolutionGivesTheSameGameEveryTime) {
     EXPECT_EQ(first.ticks, second.ticks);
     EXPECT_EQ(first.error, second.error);
     EXPECT_EQ(session.StateHash(), hash);
+}
+
+TEST_F(ReplayTest, AMarkerOutsideTheFieldIsDraggedIntoViewAndTheWalkWins) {
+    const std::string level = LevelOf(
+        {"..............................", "..............................", "..............................",
+         "..............................", "..............................", "..............................",
+         "..............................", "..............................", "..............................",
+         "..*..........................E", "##############################"});
+    const SolutionResult result = Play("select 1\nwalk +20\nwalk +7\n", level);
+    EXPECT_TRUE(result.error.empty()) << result.error;
+    EXPECT_EQ(result.outcome, OUTCOME_WON);
+    EXPECT_GT(g_game.CameraX, 0) << "the view was dragged to the right";
 }
 
 } // namespace
