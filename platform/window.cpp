@@ -88,9 +88,12 @@ Window* Window::Open(const char* title, int width, int height, bool fullScreen, 
         return nullptr;
     }
     const Uint32 flags = fullScreen ? SDL_WINDOW_FULLSCREEN : 0;
+    // A place on the primary screen counts from its corner, wherever the desktop puts that screen.
+    SDL_Rect primary = {};
+    SDL_GetDisplayBounds(0, &primary);
     const int centred = SDL_WINDOWPOS_CENTERED_DISPLAY(0);
-    const int left = x == kCentred ? centred : x;
-    const int top = y == kCentred ? centred : y;
+    const int left = x == kCentred ? centred : primary.x + x;
+    const int top = y == kCentred ? centred : primary.y + y;
     Window* made = new Window;
     // Accelerated first, then any double-buffered format; a window without OpenGL still opens, so
     // that the caller can tell the user that the drivers are missing.
