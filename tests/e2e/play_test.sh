@@ -94,6 +94,22 @@ await() { # seconds what name x y w h test min [max]
     done
 }
 
+# Waits for a screen that fades in from black to stand still: a click during the fade is lost. The
+# block must not hold anything that moves by itself.
+settle() { # name x y w h
+    local deadline=$((SECONDS + 10)) geometry="$4x$5+$2+$3" n
+    while :; do
+        shot "$1"
+        sleep 0.1
+        shot "$1.next"
+        n=$(compare -metric AE "$SHOTS/$1.png[$geometry]" "$SHOTS/$1.next.png[$geometry]" null: 2>&1 |
+            sed 's/[^0-9].*//')
+        rm -f "$SHOTS/$1.next.png"
+        [ "${n:-1}" -eq 0 ] && return 0
+        [ "$SECONDS" -ge "$deadline" ] && fail "$1.png still changes at ($2, $3) size $4 x $5"
+    done
+}
+
 # A cell of a level that does not scroll: its top-left corner on the screen (the camera stands at
 # (-16, -16)).
 cell_x() { echo $(($2 * 32 + 16)); }
@@ -190,11 +206,13 @@ move "walk into the exit" 5 13
 step "mission complete"
 # The headline, white at y 60, and "Click to continue..." at y 90.
 await 20 "the mission-complete headline" mission_complete 60 60 360 20 "$WHITE" 100
+settle mission_complete 60 60 360 50
 probe '"Click to continue..."' mission_complete 160 90 160 14 "$WHITE" 20
 click 240 300
 
 step "level 2"
 await 10 "level 2's title over its panel" level2 100 138 280 20 "$WHITE" 30
+settle level2 100 138 280 20
 [ "$(differ level1_panel level2 100 138 280 20)" -ge 20 ] || fail "level 2's title reads as level 1's"
 click 240 60
 
@@ -212,6 +230,7 @@ step "Escape to the main menu"
 key Escape
 point 240 206
 await 10 '"level" under the pointer' main_menu_escape 140 197 200 19 "$RED" 30
+settle main_menu_escape 140 177 200 60
 click 240 206
 
 step "level list"
@@ -219,10 +238,10 @@ step "level list"
 # open (white), level 3 locked (grey).
 point 240 380
 await 10 "level 2 open" level_list 40 43 60 12 "$WHITE" 10
+settle level_list 40 20 60 300
+probe "level 2 open" level_list 40 43 60 12 "$WHITE" 10
 probe "level 3 locked: no white" level_list 40 63 60 12 "$WHITE" 0 0
 probe "level 3 locked: grey" level_list 40 63 60 12 "$GREY" 10
-sleep 0.8 # the fade's end
-shot level_list
 click 60 68
 sleep 0.5
 shot level_list_locked
@@ -233,6 +252,7 @@ click 240 328
 step "options"
 point 240 226
 await 10 "the main menu back" main_menu_back 140 217 200 19 "$RED" 30
+settle main_menu_back 140 177 200 60
 click 240 226
 sleep 0.8
 shot options
