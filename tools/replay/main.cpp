@@ -5,6 +5,7 @@
 //   replay --verify DIR                             every NN.txt in DIR against level NN, as a table
 // The player's progress file is never touched: the replay keeps a home folder of its own.
 #include "tools/field_picture/field_picture.h"
+#include "tools/replay/level_args.h"
 #include "tools/replay/replay_session.h"
 #include "tools/replay/solution.h"
 
@@ -29,46 +30,6 @@ void Usage() {
                          "       replay FILE LINE SOLUTION [--picture OUT.png]\n"
                          "       replay --verify DIR\n");
 }
-
-// A whole positive number, or -1.
-int ReadCount(const std::string& text) {
-    if (text.empty() || text.size() > 6 || text.find_first_not_of("0123456789") != std::string::npos)
-        return -1;
-    const int n = std::atoi(text.c_str());
-    return n > 0 ? n : -1;
-}
-
-bool ReadLine(const std::string& file, int number, std::string& line) {
-    std::ifstream in(file, std::ios::binary);
-    for (int i = 1; i <= number; ++i)
-        if (!std::getline(in, line))
-            return false;
-    if (!line.empty() && line.back() == '\r')
-        line.pop_back();
-    return true;
-}
-
-// A home folder of the replay's own, so that the world's progress file lands there; removed at exit.
-class OwnHome {
-public:
-    OwnHome() {
-        char pattern[] = "/tmp/qv-replay-XXXXXX";
-        if (::mkdtemp(pattern)) {
-            folder = pattern;
-            ::setenv("HOME", folder.c_str(), 1);
-            ::setenv("XDG_CONFIG_HOME", (folder + "/.config").c_str(), 1);
-        }
-    }
-    ~OwnHome() {
-        std::error_code ignored;
-        if (!folder.empty())
-            fs::remove_all(folder, ignored);
-    }
-    bool Made() const { return !folder.empty(); }
-
-private:
-    std::string folder;
-};
 
 bool SavePicture(const std::string& path) {
     g_game.DrawFrame();
@@ -159,22 +120,13 @@ int main(int argc, char** argv) {
     }
     int status = 1;
     ReplaySession session;
+    std::string error;
     if (verify) {
         status = Verify(args[1]);
-    } else if (args.size() == 2) {
-        if (!session.StartLevel(ReadCount(args[0])))
-            std::fprintf(stderr, "replay: there is no level %s\n", args[0].c_str());
-        else
-            status = PlayOne(session, args[1], picture);
+    } else if (!StartNamedLevel(session, std::vector<std::string>(args.begin(), args.end() - 1), error)) {
+        std::fprintf(stderr, "replay: %s\n", error.c_str());
     } else {
-        const int number = ReadCount(args[1]);
-        std::string text;
-        if (number < 1 || !ReadLine(args[0], number, text) || text.empty())
-            std::fprintf(stderr, "replay: %s has no line %s\n", args[0].c_str(), args[1].c_str());
-        else if (!session.StartLevelText(text))
-            std::fprintf(stderr, "replay: %s line %s cannot be loaded\n", args[0].c_str(), args[1].c_str());
-        else
-            status = PlayOne(session, args[2], picture);
+        status = PlayOne(session, args.back(), picture);
     }
     ReplaySession::Close();
     return status;
