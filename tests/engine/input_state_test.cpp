@@ -69,3 +69,9 @@ TEST_F(PointerTest, PositionIsInClientCoordinatesAndVisibilityIsAPlainState) {
     EXPECT_TRUE(KInputState::IsPointerShown());
     EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_ENABLE);
 }
+
+TEST_F(PointerTest, MovePointerPutsThePolledPointerAtTheClientPoint) {
+    KInputState::MovePointer(200, 150);
+    EXPECT_EQ(KInputState::GetMouseX(), 200);
+    EXPECT_EQ(KInputState::GetMouseY(), 150);
+}

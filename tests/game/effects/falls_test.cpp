@@ -201,6 +201,23 @@ TEST_F(Falls, ACorpseSetsOffNoFallingExplosive) {
     EXPECT_TRUE(world->Effects.empty());
 }
 
+// A soldier that has left stays, unseen, in its exit; a falling explosive coming down onto that exit
+// stays an explosive there: the exit stands, the soldier stays out and alive, the play goes on.
+TEST_F(Falls, ASoldierThatHasLeftSetsOffNoFallingExplosive) {
+    ASSERT_TRUE(Load({".F....", "......", "......", "......", "......", "......", "SE.S.S", "######"}));
+    world->Soldiers[0]->SetAction(SOLDIER_WALK_RIGHT, 1, 0);
+    Tick(38);
+    // Out before the explosive, falling one cell per eight ticks, comes down over the exit in tick 41.
+    ASSERT_TRUE(world->Soldiers[0]->HasExited());
+    ASSERT_NE(Kind(5, 1), CELL_FALLING_EXPLOSIVE);
+    Tick(33);
+    EXPECT_EQ(Picture()[5], ".F....");
+    EXPECT_EQ(Kind(6, 1), CELL_EXIT);
+    EXPECT_EQ(world->Soldiers[0]->GetState(), SOLDIER_OUT);
+    EXPECT_TRUE(world->Effects.empty());
+    EXPECT_EQ(g_game.Mode, MODE_PLAYING);
+}
+
 // A restart in the middle of a fall and a roll destroys both effects before the level's cells are
 // read again; the new level then plays from its start (run under the sanitizers for stale pointers).
 TEST_F(Falls, ARestartDuringAFallPlaysTheLevelFromItsStart) {

@@ -4,6 +4,8 @@
 
 #include "game/ui/game_messages.h"
 
+#include "engine/input_state.h"
+
 namespace {
 
 // 20 columns: the camera can scroll sideways.
@@ -181,6 +183,33 @@ TEST_F(PlayMessagesTest, APressAtClientXZeroCountsAsNoDragAndTheReleaseIsAClick)
     session.Release(CentreX(restart), CentreY(restart));
     session.Deliver();
     EXPECT_NE(&Soldier(), soldier) << "the release restarted the level";
+}
+
+class PointerFrameTest : public GlFixture {
+protected:
+    void SetUp() override {
+        GlFixture::SetUp();
+        ReplaySession::Options options;
+        options.window = false;
+        ASSERT_TRUE(ReplaySession::Open(options)); // the game's own pictures
+    }
+    void TearDown() override { ReplaySession::Close(); }
+};
+
+TEST_F(PointerFrameTest, WhileADragScrollsThePointerShowsItsSecondFrame) {
+    ASSERT_TRUE(g_world->LoadLevel(LevelOfRows(kWideLevel)));
+    g_game.Mode = MODE_PLAYING;
+    KInputState::MovePointer(200, 100);
+    const auto pointer = [](bool dragging) {
+        g_dragging = dragging;
+        g_game.DrawFrame();
+        return ReadPixels(200, 100, 32, 32);
+    };
+    const std::vector<ScreenPixel> still = pointer(false);
+    const std::vector<ScreenPixel> scrolling = pointer(true);
+    g_dragging = false;
+    EXPECT_NE(still, scrolling);
+    EXPECT_EQ(pointer(false), still);
 }
 
 } // namespace

@@ -18,6 +18,11 @@ const std::string kLevel = LevelOf({"..............", "..............", ".......
                                     "..............", "..............", "..............", "..............",
                                     "..............", "..*..#.......E", "##############"});
 
+std::string WithBullets(std::string text) {
+    const std::string zero = "&bullets=0";
+    return text.replace(text.find(zero), zero.size(), "&bullets=3");
+}
+
 TEST(SolutionText, CommentsAndBlankLinesAreSkippedAndLinesKeepTheirNumbers) {
     std::vector<SolutionCommand> commands;
     std::string error;
@@ -120,6 +125,13 @@ TEST_F(ReplayTest, OffersListMarkersButtonsAndSoldiersWithTheirClientBoxes) {
     int x, y;
     ASSERT_TRUE(session.FindClickPoint(soldier, x, y));
     EXPECT_EQ(x, (soldier.left + soldier.right) / 2);
+}
+
+TEST_F(ReplayTest, TheHudSeesThePointerWhereTheReplayClicked) {
+    const SolutionResult result = Play("select 1\ntool gun\n", WithBullets(kLevel));
+    ASSERT_TRUE(result.error.empty()) << result.error;
+    for (const auto& marker : g_interface.Markers)
+        EXPECT_EQ(marker->GetAlpha(), marker->GetId() == HUD_SHOOT ? 1.0f : 0.7f) << marker->GetId();
 }
 
 TEST_F(ReplayTest, TheSameSolutionGivesTheSameGameEveryTime) {
