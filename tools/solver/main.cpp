@@ -26,7 +26,7 @@ void Usage() {
                  "  --seconds S   stop after S seconds (default 300)\n"
                  "  --states N    stop after N different states (default 1000000)\n"
                  "  --jobs J      moves played side by side (default 8)\n"
-                 "  --alive N     state processes kept at once (default 800; about 10 MB each)\n"
+                 "  --alive N     state processes kept at once (default 4000; under 1 MB each)\n"
                  "  --out FILE    write the solution to FILE too\n"
                  "  --quiet       no progress lines\n"
                  "Exits 0 with a win that replays, 1 when none was found, 2 on bad arguments, 3 when\n"
@@ -77,8 +77,11 @@ void UseOneThread() {
     ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
 }
 
-std::string Header(int level, const std::string& name) {
-    return "# Level " + std::to_string(level) + ", \"" + name + "\": ";
+// "Level 5, "Build"" or "levels.txt line 2, "Dug In"".
+std::string Header(const std::vector<std::string>& args) {
+    const std::string& name = g_world->LevelNames[g_world->LevelIndex];
+    const std::string level = args.size() == 1 ? "Level " + args[0] : args[0] + " line " + args[1];
+    return "# " + level + ", \"" + name + "\": ";
 }
 
 std::string Searched(const SearchResult& result, const SearchBudget& budget) {
@@ -88,8 +91,10 @@ std::string Searched(const SearchResult& result, const SearchBudget& budget) {
     std::string text = line;
     if (result.replayed > 0)
         text += ", " + std::to_string(result.replayed) + " states played again";
+    if (result.unplayable > 0)
+        text += ", " + std::to_string(result.unplayable) + " moves the replay cannot click";
     if (result.faults > 0)
-        text += ", " + std::to_string(result.faults) + " moves lost";
+        text += ", " + std::to_string(result.faults) + " moves lost with their process";
     return text + ".\n";
 }
 
@@ -104,8 +109,7 @@ SolutionResult Replay(ReplaySession& session, const std::vector<std::string>& ar
 
 int Report(ReplaySession& session, const std::vector<std::string>& args, const SearchResult& result,
            const SearchBudget& budget, const std::string& out) {
-    const int level = g_world->LevelIndex + 1;
-    const std::string header = Header(level, g_world->LevelNames[g_world->LevelIndex]);
+    const std::string header = Header(args);
     if (!result.won) {
         std::string text = header;
         if (result.exhausted)

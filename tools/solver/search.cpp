@@ -6,6 +6,7 @@
 #include "tools/solver/channel.h"
 #include "tools/solver/state_process.h"
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -15,6 +16,7 @@
 #include <poll.h>
 #include <sstream>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -97,6 +99,7 @@ private:
     int running = 0;
     int alive = 0; // state processes kept, the start not counted
     int depth = 0; // of the states whose moves are played now
+    int aliveCap = budget.alive;
     int winner = -1;
     std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
 };
@@ -311,6 +314,7 @@ void Coordinator::OnReport(const Report& report) {
         }
         // Played again from the start, it must be the state it was.
         if (report.hash != node.hash || !report.error.empty()) {
+            std::fprintf(stderr, "solver: a state played again from the start came out different\n");
             ++result.faults;
             Drop(report.node);
             return;
@@ -326,8 +330,8 @@ void Coordinator::OnReport(const Report& report) {
     node.known = true;
     bool keep = false;
     if (!report.error.empty()) {
-        ++result.faults;
-        std::fprintf(stderr, "solver: lost: %s\n", report.error.c_str());
+        // Offered, but the replay finds no point that clicks it alone (a target under a soldier).
+        ++result.unplayable;
     } else if (report.outcome == OUTCOME_WON) {
         winner = report.node;
         result.ticks = report.ticks;
@@ -336,7 +340,7 @@ void Coordinator::OnReport(const Report& report) {
         ++result.states;
         if (report.outcome == OUTCOME_UNFINISHED) {
             nextNodes.push_back(report.node);
-            keep = alive < budget.alive;
+            keep = alive < aliveCap;
             if (keep)
                 ++alive;
             node.counted = keep;
@@ -380,7 +384,7 @@ bool Coordinator::NextDepth() {
     // Every move from this depth played, and none won.
     result.depth = depth + 1;
     if (budget.progress)
-        std::fprintf(stderr, "solver: %d moves deep: %d states, %d moves played, %.1f s\n", result.depth,
+        std::fprintf(stderr, "solver: depth %d done: %d states, %d moves played, %.1f s\n", result.depth,
                      result.states, result.moves, Elapsed());
     if (nextNodes.empty())
         return false;
@@ -395,6 +399,15 @@ SearchResult Coordinator::Run() {
     // States that leave are reaped at once; orphans come to this process to be reaped.
     std::signal(SIGCHLD, SIG_IGN);
     ::prctl(PR_SET_CHILD_SUBREAPER, 1);
+    // One connection a kept state: as many as the descriptors allow, a few spare.
+    rlimit files;
+    if (::getrlimit(RLIMIT_NOFILE, &files) == 0) {
+        files.rlim_cur = files.rlim_max;
+        ::setrlimit(RLIMIT_NOFILE, &files);
+        ::getrlimit(RLIMIT_NOFILE, &files);
+        const long spare = static_cast<long>(files.rlim_cur) - 64 - 2 * budget.jobs;
+        aliveCap = static_cast<int>(std::max(0L, std::min<long>(budget.alive, spare)));
+    }
     if (StartRoot()) {
         toList.assign(depthNodes.begin(), depthNodes.end());
         while (winner < 0 && !OverBudget()) {

@@ -15,7 +15,7 @@ struct SearchBudget {
     int jobs = 8;
     // State processes kept at once; a state beyond them is played again from the start when its
     // turn comes, which costs time but no memory.
-    int alive = 800;
+    int alive = 4000;
     // One line a finished depth on stderr.
     bool progress = true;
 };
@@ -29,7 +29,8 @@ struct SearchResult {
     int states = 0;                    // different settled states reached, the start among them
     int moves = 0;                     // moves played
     int depth = 0;                     // the depth searched to the end, without a win
-    int faults = 0;                    // moves that could not be played or whose process was lost
+    int unplayable = 0;                // offered moves that the replay cannot click alone
+    int faults = 0;                    // moves whose process was lost
     int replayed = 0;                  // states played again from the start for want of room
     double seconds = 0;
     std::string error; // why the search could not run; empty when it ran
