@@ -2,7 +2,9 @@
 // and prints one line; exits 0 only for a win.
 //   replay NUMBER SOLUTION [--picture OUT.png]      a level of the store, counted from 1
 //   replay FILE LINE SOLUTION [--picture OUT.png]   a line of a level file, counted from 1
-//   replay --verify DIR                             every NN.txt in DIR against level NN, as a table
+//   replay --verify DIR [--present-only]            every NN.txt in DIR against level NN, as a table;
+//                                                   a built-in level without one fails, unless
+//                                                   only the solutions present are checked
 // The player's progress file is never touched: the replay keeps a home folder of its own.
 #include "tools/field_picture/field_picture.h"
 #include "tools/replay/level_args.h"
@@ -10,14 +12,13 @@
 #include "tools/replay/solution.h"
 
 #include "game/app/game.h"
+#include "game/world/builtin_levels.h"
 #include "game/world/world.h"
 #include "platform/image_writer.h"
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -28,7 +29,7 @@ namespace {
 void Usage() {
     std::fprintf(stderr, "usage: replay NUMBER SOLUTION [--picture OUT.png]\n"
                          "       replay FILE LINE SOLUTION [--picture OUT.png]\n"
-                         "       replay --verify DIR\n");
+                         "       replay --verify DIR [--present-only]\n");
 }
 
 bool SavePicture(const std::string& path) {
@@ -60,7 +61,9 @@ int PlayOne(ReplaySession& session, const std::string& solution, const std::stri
     return result.outcome == OUTCOME_WON && result.error.empty() ? 0 : 1;
 }
 
-int Verify(const std::string& folder) {
+// Every NN.txt of the folder against level NN, and every built-in level without one: a failure,
+// or only a line of the table when present-only.
+int Verify(const std::string& folder, bool presentOnly) {
     std::vector<fs::path> files;
     std::error_code failed;
     for (const auto& entry : fs::directory_iterator(folder, failed))
@@ -70,20 +73,42 @@ int Verify(const std::string& folder) {
         std::fprintf(stderr, "replay: %s cannot be read\n", folder.c_str());
         return 1;
     }
+    std::vector<bool> solved(kBuiltinLevelCount + 1, false);
+    for (const fs::path& file : files) {
+        const int number = ReadCount(file.stem().string());
+        if (number >= 1 && number <= kBuiltinLevelCount)
+            solved[number] = true;
+    }
+    for (int number = 1; number <= kBuiltinLevelCount; ++number) {
+        char stem[8];
+        std::snprintf(stem, sizeof stem, "%02d", number);
+        if (!solved[number])
+            files.push_back(fs::path(folder) / (std::string(stem) + ".missing"));
+    }
     std::sort(files.begin(), files.end());
     bool allWon = !files.empty();
-    std::printf("%-7s %-28s %s\n", "level", "name", "result");
+    std::printf("%-7s %-28s %-9s %s\n", "level", "name", "commands", "result");
     for (const fs::path& file : files) {
         const int number = ReadCount(file.stem().string());
         ReplaySession session;
         if (number < 1 || !session.StartLevel(number)) {
-            std::printf("%-7s %-28s %s\n", file.stem().c_str(), "-", "no such level");
+            std::printf("%-7s %-28s %-9s %s\n", file.stem().c_str(), "-", "-", "no such level");
             allWon = false;
             continue;
         }
-        const SolutionResult result = Play(session, file.string());
         const std::string& name = g_world->LevelNames[number - 1];
-        std::printf("%-7s %-28s %s\n", file.stem().c_str(), name.c_str(), DescribeResult(result).c_str());
+        if (file.extension() == ".missing") {
+            std::printf("%-7s %-28s %-9s %s\n", file.stem().c_str(), name.c_str(), "-",
+                        presentOnly ? "no solution (not checked yet)" : "no solution");
+            allWon = allWon && presentOnly;
+            continue;
+        }
+        std::vector<SolutionCommand> commands;
+        SolutionResult result;
+        if (ReadSolutionFile(file.string(), commands, result.error))
+            result = PlaySolution(session, file.string(), commands);
+        std::printf("%-7s %-28s %-9zu %s\n", file.stem().c_str(), name.c_str(), commands.size(),
+                    DescribeResult(result).c_str());
         if (!result.error.empty())
             std::printf("        %s\n", result.error.c_str());
         allWon = allWon && result.outcome == OUTCOME_WON && result.error.empty();
@@ -103,7 +128,8 @@ int main(int argc, char** argv) {
             break;
         }
     }
-    const bool verify = args.size() == 2 && args[0] == "--verify";
+    const bool presentOnly = args.size() == 3 && args[0] == "--verify" && args[2] == "--present-only";
+    const bool verify = (args.size() == 2 || presentOnly) && args[0] == "--verify";
     if (!verify && args.size() != 2 && args.size() != 3) {
         Usage();
         return 2;
@@ -122,7 +148,7 @@ int main(int argc, char** argv) {
     ReplaySession session;
     std::string error;
     if (verify) {
-        status = Verify(args[1]);
+        status = Verify(args[1], presentOnly);
     } else if (!StartNamedLevel(session, std::vector<std::string>(args.begin(), args.end() - 1), error)) {
         std::fprintf(stderr, "replay: %s\n", error.c_str());
     } else {

@@ -102,7 +102,8 @@ std::string Searched(const SearchResult& result, const SearchBudget& budget) {
 SolutionResult Replay(ReplaySession& session, const std::vector<std::string>& args, const std::string& text) {
     SolutionResult result;
     std::vector<SolutionCommand> commands;
-    if (!StartNamedLevel(session, args, result.error) || !ParseSolution("solver", text, commands, result.error))
+    if (!StartNamedLevel(session, args, result.error) ||
+        !ParseSolution("solver", text, commands, result.error))
         return result;
     return PlaySolution(session, "solver", commands);
 }
@@ -126,8 +127,9 @@ int Report(ReplaySession& session, const std::vector<std::string>& args, const S
     const bool won = replayed.outcome == OUTCOME_WON && replayed.error.empty();
     std::string text = header + "the shortest win, " + std::to_string(result.solution.size()) + " moves, " +
                        std::to_string(result.ticks) + " ticks.\n" + Searched(result, budget);
-    text += won ? "# Replayed from the start: " + DescribeResult(replayed) + ".\n"
-                : "# But replayed from the start it is " + DescribeResult(replayed) + " " + replayed.error + "\n";
+    text +=
+        won ? "# Replayed from the start: " + DescribeResult(replayed) + ".\n"
+            : "# But replayed from the start it is " + DescribeResult(replayed) + " " + replayed.error + "\n";
     text += commands;
     std::printf("%s", text.c_str());
     if (!out.empty()) {

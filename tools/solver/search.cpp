@@ -27,8 +27,8 @@ struct Node {
     std::string command; // the move from the parent
     int depth = 0;
     std::uint64_t hash = 0;
-    bool known = false;  // reported once: its hash stands
-    bool listed = false; // its moves are known
+    bool known = false;   // reported once: its hash stands
+    bool listed = false;  // its moves are known
     bool counted = false; // its process counts among those kept
     int pending = 0;      // its moves not yet played to the end
     std::unique_ptr<Channel> channel;

@@ -39,8 +39,9 @@ SolutionResult PlayCommands(ReplaySession& session, const std::vector<std::strin
 
 std::string DescribeState(ReplaySession& session, int node, const SolutionResult& result) {
     char line[160];
-    std::snprintf(line, sizeof line, "STATE %d %d %d %016" PRIx64 " %d", node, static_cast<int>(result.outcome),
-                  session.GetTicks(), session.StateHash(), session.IsSettled() ? 1 : 0);
+    std::snprintf(line, sizeof line, "STATE %d %d %d %016" PRIx64 " %d", node,
+                  static_cast<int>(result.outcome), session.GetTicks(), session.StateHash(),
+                  session.IsSettled() ? 1 : 0);
     return result.error.empty() ? line : std::string(line) + " " + result.error;
 }
 
