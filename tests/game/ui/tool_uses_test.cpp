@@ -79,6 +79,18 @@ TEST_F(ToolUsesTest, GunAndPickaxeDestroyWhatGivesWayToOneHitAndSpendOnlyThen) {
     }
 }
 
+TEST_F(ToolUsesTest, AToolTakenUpAimsAtOnceWithoutWaitingForTheNextTick) {
+    LoadWithTool(kBetween, TOOL_MOVE, 2);
+    // The gun button, then at once the soft ground beside the soldier: its target is there already.
+    QueueClick(*Marker(HUD_SHOOT));
+    session.Press(6 * 32 + 16 - g_game.CameraX, 9 * 32 + 16 - g_game.CameraY);
+    session.Release(6 * 32 + 16 - g_game.CameraX, 9 * 32 + 16 - g_game.CameraY);
+    session.Deliver();
+    EXPECT_EQ(Kind(9, 6), CELL_EMPTY);
+    EXPECT_EQ(g_interface.Bullets, 1);
+    EXPECT_EQ(Soldier().GetState(), SOLDIER_SHOOT);
+}
+
 TEST_F(ToolUsesTest, ARocketFliesFromTheSoldiersCellAtASolidTarget) {
     LoadWithTool(kBetween, TOOL_ROCKET, 2);
     QueueClick(*Marker(HUD_ROCKET_TARGET, 1, 0));
