@@ -6,6 +6,7 @@
 #include <SDL_image.h>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include "tests/support/image_file_writer.h"
 #include "tests/support/temp_folder.h"
@@ -100,8 +101,16 @@ TEST(ImageFile, UnreadableFilesGiveAnEmptyPicture) {
         std::string bytes;
         ImageType type;
     };
+    // After the signature and the header chunk, an ancillary chunk that claims 4128 bytes of the
+    // few left: the decoder reads past the end and must stop, not loop on what it read before.
+    const std::string pastTheEnd = png.substr(0, 33) +
+                                   std::string("\0\0\x10\x20"
+                                               "cHRM",
+                                               8) +
+                                   png.substr(33);
     const Case cases[] = {
         {"truncated.png", png.substr(0, png.size() / 2), ImageType::Png},
+        {"chunk_past_the_end.png", pastTheEnd, ImageType::Png},
         {"garbage.tga", std::string(7, '\x55'), ImageType::Tga},
         {"empty.bmp", "", ImageType::Bmp},
     };
@@ -115,4 +124,65 @@ TEST(ImageFile, UnreadableFilesGiveAnEmptyPicture) {
     EXPECT_EQ(missing.GetWidth(), 0);
 }
 
+void Put(std::string& bytes, size_t at, std::uint32_t value, int count, bool bigEndian) {
+    for (int i = 0; i < count; ++i)
+        bytes[at + static_cast<size_t>(i)] =
+            static_cast<char>(value >> (8 * (bigEndian ? count - 1 - i : i)));
+}
+
+long PeakKilobytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// A small file of each type whose header claims a picture far wider than any texture.
+std::vector<std::pair<std::string, ImageType>> FilesClaimingHugePictures(const std::string& jpegPath) {
+    const TestPicture small = PatternPicture(5, 3);
+    std::string bmp = BmpFile(small);
+    Put(bmp, 18, 0x10000005, 4, false); // 268 million x 3: 3.2 GB to hold
+    std::string tga = TgaFile(small, 32, true);
+    Put(tga, 12, 65535, 2, false);
+    Put(tga, 14, 4000, 2, false);
+    std::string pcx = PcxFile(small);
+    Put(pcx, 8, 29999, 2, false);
+    Put(pcx, 10, 9999, 2, false);
+    std::string png = PngFile(small);
+    Put(png, 16, 100000, 4, true);
+    Put(png, 20, 2000, 4, true);
+    Put(png, 29, Crc32(png.substr(12, 17)), 4, true);
+    std::string tiff = TiffFile(small);
+    const size_t directory = static_cast<unsigned char>(tiff[4]) | static_cast<unsigned char>(tiff[5]) << 8;
+    for (size_t entry = directory + 2; entry + 12 <= tiff.size(); entry += 12) {
+        const unsigned tag =
+            static_cast<unsigned char>(tiff[entry]) | static_cast<unsigned char>(tiff[entry + 1]) << 8;
+        if (tag == 256 || tag == 257)
+            Put(tiff, entry + 8, tag == 256 ? 100000 : 2000, 4, false);
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 5, 3, 32, SDL_PIXELFORMAT_RGBA32);
+    EXPECT_EQ(IMG_SaveJPG(surface, jpegPath.c_str(), 90), 0);
+    SDL_FreeSurface(surface);
+    std::string jpeg = TempFolder::Read(jpegPath);
+    const size_t frame = jpeg.find("\xFF\xC0");
+    EXPECT_NE(frame, std::string::npos);
+    Put(jpeg, frame + 5, 3000, 2, true);
+    Put(jpeg, frame + 7, 65500, 2, true);
+    return {{bmp, ImageType::Bmp}, {tga, ImageType::Tga},   {pcx, ImageType::Pcx},
+            {png, ImageType::Png}, {tiff, ImageType::Tiff}, {jpeg, ImageType::Jpeg}};
+}
+
 } // namespace
+
+// The decoders make room for the whole picture from the header before they find the file short:
+// such a picture is refused unread instead of taking gigabytes.
+TEST(ImageFile, HeaderClaimingAPictureWiderThanAnyTextureIsRefusedUnread) {
+    const TempFolder folder;
+    int n = 0;
+    for (const auto& [bytes, type] : FilesClaimingHugePictures(folder.File("source.jpg"))) {
+        SCOPED_TRACE(n);
+        const long before = PeakKilobytes();
+        const ImageFile image(folder.Write("huge" + std::to_string(n++), bytes), type);
+        EXPECT_EQ(image.GetWidth(), 0);
+        EXPECT_LT(PeakKilobytes() - before, 256 * 1024) << "kilobytes taken";
+    }
+}
