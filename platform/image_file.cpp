@@ -60,12 +60,13 @@ struct FileBytes {
 
 size_t ReadZeroPadded(SDL_RWops* context, void* destination, size_t size, size_t count) {
     FileBytes& file = *static_cast<FileBytes*>(context->hidden.unknown.data1);
-    if (size == 0 || count == 0)
+    // A request larger than memory can hold is no read any caller can have room for.
+    if (size == 0 || count == 0 || count > SIZE_MAX / size)
         return 0;
-    const size_t wanted = count > SIZE_MAX / size ? SIZE_MAX : size * count;
-    const size_t left = file.bytes.size() - file.cursor;
-    const size_t taken = std::min(wanted, left);
-    std::memcpy(destination, file.bytes.data() + file.cursor, taken);
+    const size_t wanted = size * count;
+    const size_t taken = std::min(wanted, file.bytes.size() - file.cursor);
+    if (taken > 0)
+        std::memcpy(destination, file.bytes.data() + file.cursor, taken);
     std::memset(static_cast<unsigned char*>(destination) + taken, 0, wanted - taken);
     file.cursor += taken;
     return taken / size;
@@ -142,7 +143,7 @@ using Surface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
 ImageFile::ImageFile(const std::string& path, ImageType type) {
     FileBytes bytes;
-    if (!ReadWholeFile(path, bytes))
+    if (!ReadWholeFile(path, bytes) || bytes.bytes.empty())
         return;
     int64_t claimedWidth = 0, claimedHeight = 0;
     if (ClaimedPictureSize(bytes.bytes.data(), bytes.bytes.size(), type, claimedWidth, claimedHeight) &&

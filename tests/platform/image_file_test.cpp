@@ -113,6 +113,7 @@ TEST(ImageFile, UnreadableFilesGiveAnEmptyPicture) {
         {"chunk_past_the_end.png", pastTheEnd, ImageType::Png},
         {"garbage.tga", std::string(7, '\x55'), ImageType::Tga},
         {"empty.bmp", "", ImageType::Bmp},
+        {"empty.tga", "", ImageType::Tga}, // no signature to refuse it: the decoder reads at once
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
