@@ -207,8 +207,9 @@ void ReleaseInPlay(int x, int y) {
         // Level markers act only for a soldier that can still be commanded.
         const bool allowed = IsHudButton(marker.GetId()) || inPlay;
         if (tool == TOOL_MOVE) {
-            // Only the first marker under the point acts, and no soldier is selected.
-            if (allowed && MoveAction(marker, soldier.get()))
+            // Only the first marker under the point acts, and no soldier is selected. A tool used
+            // before it in this loop put the tool away, so this marker ends a release that acted.
+            if ((allowed && MoveAction(marker, soldier.get())) || acted)
                 g_interface.UpdateHud();
             return;
         }
