@@ -149,6 +149,8 @@ ImageFile::ImageFile(const std::string& path, ImageType type) {
     if (ClaimedPictureSize(bytes.bytes.data(), bytes.bytes.size(), type, claimedWidth, claimedHeight) &&
         (claimedWidth > kMaxPictureSide || claimedHeight > kMaxPictureSide))
         return;
+    if (type == ImageType::Png && !PngChunksInsideFile(bytes.bytes.data(), bytes.bytes.size()))
+        return;
     SDL_RWops* file = OpenBytes(bytes);
     if (!file)
         return;

@@ -155,4 +155,19 @@ bool ClaimedPictureSize(const unsigned char* bytes, size_t size, ImageType type,
     return false;
 }
 
+bool PngChunksInsideFile(const unsigned char* bytes, size_t size) {
+    const Bytes file(bytes, size);
+    size_t at = 8; // after the signature
+    while (file.Has(at, 8)) {
+        const size_t length = file.Big(at, 4);
+        // The length, the type, the data and the checksum.
+        if (length > 0x7FFFFFFFu || !file.Has(at + 8, length + 4))
+            return false;
+        if (std::memcmp(bytes + at + 4, "IEND", 4) == 0)
+            return true;
+        at += 12 + length;
+    }
+    return false;
+}
+
 } // namespace platform

@@ -1,6 +1,6 @@
-// The size a picture file's header claims, read before the file is decoded: the decoder makes
-// room for the whole picture from the header alone, so a few bytes of garbage that claim a
-// picture of thousands of millions of pixels would take gigabytes before the file is found short.
+// What a picture file's header claims, read before the file is decoded. The decoders believe
+// their headers: a few bytes of garbage that claim a picture of thousands of millions of pixels
+// would take gigabytes before the file is found short.
 #pragma once
 
 #include <cstddef>
@@ -18,5 +18,10 @@ constexpr int64_t kMaxPictureSide = 16384;
 // header, which its decoder then refuses as well.
 bool ClaimedPictureSize(const unsigned char* bytes, size_t size, ImageType type, int64_t& width,
                         int64_t& height);
+
+// Whether every chunk of a PNG file, up to its end chunk, lies inside the file. The PNG decoder
+// believes a chunk's length: one that claims a gigabyte past the end of a short file has it read
+// (and checksum) a gigabyte of nothing before it gives up, tens of seconds.
+bool PngChunksInsideFile(const unsigned char* bytes, size_t size);
 
 } // namespace platform

@@ -174,6 +174,21 @@ std::vector<std::pair<std::string, ImageType>> FilesClaimingHugePictures(const s
 
 } // namespace
 
+// The PNG decoder believes a chunk's length: a chunk that claimed a gigabyte in a file of 180 bytes
+// had it read and checksum a gigabyte of nothing first (twenty seconds and more). A PNG whose
+// chunks run past its end is refused before it is decoded, even where only its end chunk is short.
+TEST(ImageFile, PngWhoseChunksRunPastItsEndIsRefused) {
+    const TempFolder folder;
+    const std::string whole = PngFile(PatternPicture(4, 4));
+    ASSERT_EQ(ImageFile(folder.Write("whole.png", whole), ImageType::Png).GetWidth(), 4);
+    std::string longData = whole;
+    Put(longData, whole.find("IDAT") - 4, 0x7FFFFFF0, 4, true);
+    std::string longEnd = whole;
+    Put(longEnd, whole.find("IEND") - 4, 1000, 4, true);
+    for (const std::string& png : {longData, longEnd})
+        EXPECT_EQ(ImageFile(folder.Write("long_chunk.png", png), ImageType::Png).GetWidth(), 0);
+}
+
 // The decoders make room for the whole picture from the header before they find the file short:
 // such a picture is refused unread instead of taking gigabytes.
 TEST(ImageFile, HeaderClaimingAPictureWiderThanAnyTextureIsRefusedUnread) {
