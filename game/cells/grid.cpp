@@ -55,6 +55,11 @@ CCell* GetCell(int row, int col) {
     return InGrid(row, col) ? g_world->Cells[row][col] : nullptr;
 }
 
+int KindAt(int row, int col) {
+    const CCell* cell = GetCell(row, col);
+    return cell ? cell->GetKind() : -1;
+}
+
 bool IsBlocked(int row, int col, int mask) {
     CCell* cell = GetCell(row, col);
     if (!cell || cell->HasFlags(mask))

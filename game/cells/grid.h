@@ -20,3 +20,5 @@ void SetCellReserved(int row, int col, bool reserved);
 CSoldier* SoldierInCell(int row, int col);
 // The cell at (row, col), or null outside the grid.
 CCell* GetCell(int row, int col);
+// The kind of the cell at (row, col), or -1 outside the grid.
+int KindAt(int row, int col);

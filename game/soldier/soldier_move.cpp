@@ -22,12 +22,6 @@ constexpr int kLandSoundTick = 2;
 constexpr int kLeaveTicks = 25; // out on the tick after
 constexpr int kDyingTicks = 20; // dead on the tick after
 
-// The kind of the cell, or -1 outside the grid.
-int KindAt(int row, int column) {
-    const CCell* cell = GetCell(row, column);
-    return cell ? cell->GetKind() : -1;
-}
-
 bool Carried(int row, int column) {
     return IsBlocked(row, column, FLAG_CARRIES);
 }
