@@ -46,6 +46,15 @@ CSoldier* SoldierInCell(int row, int col) {
     return nullptr;
 }
 
+bool SoldierEntering(int row, int col) {
+    if (!g_world)
+        return false;
+    for (const auto& soldier : g_world->Soldiers)
+        if (soldier->IsEntering(row, col))
+            return true;
+    return false;
+}
+
 void SetCellReserved(int row, int col, bool reserved) {
     if (InGrid(row, col))
         SetReserved(row, col, reserved);
