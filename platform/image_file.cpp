@@ -147,7 +147,8 @@ ImageFile::ImageFile(const std::string& path, ImageType type) {
         return;
     int64_t claimedWidth = 0, claimedHeight = 0;
     if (ClaimedPictureSize(bytes.bytes.data(), bytes.bytes.size(), type, claimedWidth, claimedHeight) &&
-        (claimedWidth > kMaxPictureSide || claimedHeight > kMaxPictureSide))
+        (claimedWidth > kMaxPictureSide || claimedHeight > kMaxPictureSide ||
+         claimedWidth * claimedHeight > static_cast<int64_t>(bytes.bytes.size()) * MaxPixelsPerByte(type)))
         return;
     if (type == ImageType::Png && !PngChunksInsideFile(bytes.bytes.data(), bytes.bytes.size()))
         return;

@@ -135,6 +135,10 @@ bool Tga(const Bytes& file, int64_t& w, int64_t& h) {
 
 } // namespace
 
+int64_t MaxPixelsPerByte(ImageType type) {
+    return type == ImageType::Png || type == ImageType::Tiff ? 1032 * 8 * 2 : 256 * 2;
+}
+
 bool ClaimedPictureSize(const unsigned char* bytes, size_t size, ImageType type, int64_t& width,
                         int64_t& height) {
     const Bytes file(bytes, size);

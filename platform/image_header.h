@@ -14,6 +14,12 @@ namespace platform {
 // drivers stop at 16384 or 32768 texels a side, Mesa's at 16384).
 constexpr int64_t kMaxPictureSide = 16384;
 
+// The most pixels one byte of a file of that type can give, at its best compression (a run of a
+// TGA, BMP or PCX; deflate in PNG and TIFF at its most, 1032 bytes a byte, of one-bit pixels; two
+// bits of a JPEG for a flat block of 64), with room to spare. A header that claims more pixels than
+// the file could hold is garbage: 78 bytes of TGA claiming 8224 x 8224 took a gigabyte and seconds.
+int64_t MaxPixelsPerByte(ImageType type);
+
 // The width and height in the header of a file of that type. False when the file has no such
 // header, which its decoder then refuses as well.
 bool ClaimedPictureSize(const unsigned char* bytes, size_t size, ImageType type, int64_t& width,

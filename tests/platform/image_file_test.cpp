@@ -189,6 +189,25 @@ TEST(ImageFile, PngWhoseChunksRunPastItsEndIsRefused) {
         EXPECT_EQ(ImageFile(folder.Write("long_chunk.png", png), ImageType::Png).GetWidth(), 0);
 }
 
+// Seventy-eight bytes of TGA claiming 8224 x 8224 pixels: a picture no file of that size can hold,
+// which took a gigabyte and seconds to decode into nothing. Real files, packed as tight as they
+// come, still load.
+TEST(ImageFile, HeaderClaimingMorePixelsThanTheFileCouldHoldIsRefused) {
+    const TempFolder folder;
+    std::string tga = TgaFile(PatternPicture(5, 3), 32, true);
+    Put(tga, 12, 8224, 2, false);
+    Put(tga, 14, 8224, 2, false);
+    EXPECT_EQ(ImageFile(folder.Write("claims.tga", tga), ImageType::Tga).GetWidth(), 0);
+    // A one-colour 2000 x 2000 PNG is a few kilobytes: far more pixels than bytes, and genuine.
+    SDL_Surface* plain = SDL_CreateRGBSurfaceWithFormat(0, 2000, 2000, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(plain, nullptr);
+    SDL_FillRect(plain, nullptr, SDL_MapRGBA(plain->format, 10, 20, 30, 255));
+    const std::string packed = folder.File("packed.png");
+    ASSERT_EQ(IMG_SavePNG(plain, packed.c_str()), 0);
+    SDL_FreeSurface(plain);
+    EXPECT_EQ(ImageFile(packed, ImageType::Png).GetWidth(), 2000);
+}
+
 // The decoders make room for the whole picture from the header before they find the file short:
 // such a picture is refused unread instead of taking gigabytes.
 TEST(ImageFile, HeaderClaimingAPictureWiderThanAnyTextureIsRefusedUnread) {
