@@ -127,6 +127,7 @@ private:
     void DrawShooting(int sx, int sy);
     void DrawRocket(int sx, int sy);
     static void DrawMirrored(CGridAnim& anim, int sx, int sy);
+    static void DrawFacing(CGridAnim& anim, bool left, int sx, int sy);
     static void DrawFrameMirrored(CGridAnim& anim, int frame, int sx, int sy);
 
     bool exited = false;
