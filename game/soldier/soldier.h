@@ -65,7 +65,6 @@ public:
     int GetDirection() const { return direction; }
     int GetDx() const { return dx; }
     int GetDy() const { return dy; }
-    int GetTickCount() const { return tickCount; }
 
     // The cell that holds the centre of the soldier's box.
     int GetRow() const;
