@@ -319,9 +319,13 @@ bool ReplaySession::ClosePanel() {
 
 void ReplaySession::Tick() {
     Deliver();
+    Turn();
+    ++ticks;
+}
+
+void ReplaySession::Turn() {
     g_game.Update();
     g_game.Render();
-    ++ticks;
 }
 
 void ReplaySession::Deliver() {
