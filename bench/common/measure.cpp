@@ -2,14 +2,11 @@
 #include "bench/common/measure.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <ctime>
 #include <dirent.h>
-#include <filesystem>
 #include <fstream>
 #include <numeric>
 #include <sstream>
-#include <system_error>
 
 namespace bench {
 namespace {
@@ -89,19 +86,5 @@ std::vector<ThreadTime> ThreadTimes(int pid) {
     std::sort(threads.begin(), threads.end(),
               [](const ThreadTime& a, const ThreadTime& b) { return a.tid < b.tid; });
     return threads;
-}
-OwnHome::OwnHome() {
-    char pattern[] = "/tmp/qv-bench-XXXXXX";
-    if (::mkdtemp(pattern)) {
-        folder = pattern;
-        ::setenv("HOME", folder.c_str(), 1);
-        ::setenv("XDG_CONFIG_HOME", (folder + "/.config").c_str(), 1);
-    }
-}
-
-OwnHome::~OwnHome() {
-    std::error_code ignored;
-    if (!folder.empty())
-        std::filesystem::remove_all(folder, ignored);
 }
 } // namespace bench

@@ -28,19 +28,4 @@ struct ThreadTime {
 };
 // Every thread of a process (0 for the calling process) with its CPU time so far.
 std::vector<ThreadTime> ThreadTimes(int pid = 0);
-
-// A home folder of the benchmark's own in /tmp, set as HOME for the run, so that the world's
-// progress file and documents folder never land in the user's home; removed with the object.
-class OwnHome {
-public:
-    OwnHome();
-    ~OwnHome();
-    OwnHome(const OwnHome&) = delete;
-    OwnHome& operator=(const OwnHome&) = delete;
-    bool Made() const { return !folder.empty(); }
-
-private:
-    std::string folder;
-};
-
 } // namespace bench

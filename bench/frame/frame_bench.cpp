@@ -20,6 +20,7 @@
 #include "game/effects/rocket.h"
 #include "game/effects/tile_blast.h"
 #include "game/world/world.h"
+#include "tools/replay/level_args.h"
 #include "tools/replay/replay_session.h"
 #include "tools/replay/solution.h"
 
@@ -29,7 +30,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -140,24 +140,10 @@ bool ReadOptions(int argc, char** argv, Options& options) {
     return true;
 }
 
-bool ReadLine(const std::string& file, int number, std::string& line) {
-    std::ifstream in(file, std::ios::binary);
-    for (int i = 1; i <= number; ++i)
-        if (!std::getline(in, line))
-            return false;
-    return !line.empty();
-}
-
-bool StartLevel(TimedSession& session, const std::vector<std::string>& level) {
-    if (level.size() == 1)
-        return session.StartLevel(std::atoi(level[0].c_str()));
-    std::string text;
-    return ReadLine(level[0], std::atoi(level[1].c_str()), text) && session.StartLevelText(text);
-}
-
 // The idle level: started afresh, its panel closed, everything at rest, a soldier selected.
 bool StartIdle(TimedSession& session, const std::vector<std::string>& level) {
-    if (!StartLevel(session, level))
+    std::string error;
+    if (!StartNamedLevel(session, level, error))
         return false;
     session.Settle();
     session.ClosePanel();
@@ -190,8 +176,11 @@ struct Run {
 bool PlayRun(const Options& options, const std::vector<SolutionCommand>& commands, bool instrumented,
              Run& run) {
     TimedSession session;
-    if (!StartLevel(session, options.level))
+    std::string error;
+    if (!StartNamedLevel(session, options.level, error)) {
+        std::fprintf(stderr, "bench_frame: %s\n", error.c_str());
         return false;
+    }
     if (instrumented) {
         CALLGRIND_START_INSTRUMENTATION;
         session.collect = COLLECT_BUSY;
@@ -286,7 +275,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "bench_frame: %s\n", error.c_str());
         return 1;
     }
-    bench::OwnHome home;
+    OwnHome home;
     if (!home.Made() || !ReplaySession::Open(ReplaySession::Options())) {
         std::fprintf(stderr, "bench_frame: the headless game could not be set up\n");
         return 1;
@@ -298,7 +287,7 @@ int main(int argc, char** argv) {
     std::vector<Run> played(runs);
     for (Run& run : played) {
         if (!PlayRun(options, commands, instrumented, run)) {
-            std::fprintf(stderr, "bench_frame: the level cannot be started\n");
+            std::fprintf(stderr, "bench_frame: the level cannot be played\n");
             ReplaySession::Close();
             return 1;
         }

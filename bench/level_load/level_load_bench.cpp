@@ -7,6 +7,7 @@
 #include "game/world/builtin_levels.h"
 #include "game/world/level_store.h"
 #include "game/world/world.h"
+#include "tools/replay/level_args.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -30,7 +31,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: bench_level_load [RUNS]\n");
         return 2;
     }
-    bench::OwnHome home;
+    OwnHome home;
     if (!home.Made() || !SetUpHeadless()) {
         std::fprintf(stderr, "bench_level_load: the headless game could not be set up\n");
         return 1;

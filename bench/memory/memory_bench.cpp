@@ -5,6 +5,7 @@
 //   bench_memory [--ticks N] SOLUTION NUMBER | SOLUTION FILE LINE      (default 10000 ticks)
 #include "bench/common/measure.h"
 #include "game/world/world.h"
+#include "tools/replay/level_args.h"
 #include "tools/replay/replay_session.h"
 #include "tools/replay/solution.h"
 
@@ -12,7 +13,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -25,21 +25,6 @@ struct Memory {
 Memory Measure() {
     const struct mallinfo2 info = mallinfo2();
     return Memory{bench::ResidentKb(), static_cast<long>(info.uordblks / 1024)};
-}
-
-bool ReadLine(const std::string& file, int number, std::string& line) {
-    std::ifstream in(file, std::ios::binary);
-    for (int i = 1; i <= number; ++i)
-        if (!std::getline(in, line))
-            return false;
-    return !line.empty();
-}
-
-bool StartLevel(ReplaySession& session, const std::vector<std::string>& level) {
-    if (level.size() == 1)
-        return session.StartLevel(std::atoi(level[0].c_str()));
-    std::string text;
-    return ReadLine(level[0], std::atoi(level[1].c_str()), text) && session.StartLevelText(text);
 }
 
 void PrintGrowth(const char* what, long first, long last, long ticks) {
@@ -68,7 +53,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "bench_memory: %s\n", error.c_str());
         return 1;
     }
-    bench::OwnHome home;
+    OwnHome home;
     if (!home.Made() || !ReplaySession::Open(ReplaySession::Options())) {
         std::fprintf(stderr, "bench_memory: the headless game could not be set up\n");
         return 1;
@@ -80,8 +65,8 @@ int main(int argc, char** argv) {
     int rounds = 0;
     long firstTicks = 0;
     while (run < ticks) {
-        if (!StartLevel(session, level)) {
-            std::fprintf(stderr, "bench_memory: the level cannot be started\n");
+        if (!StartNamedLevel(session, level, error)) {
+            std::fprintf(stderr, "bench_memory: %s\n", error.c_str());
             ReplaySession::Close();
             return 1;
         }

@@ -9,6 +9,7 @@
 #include "bench/common/measure.h"
 #include "engine/audio.h"
 #include "engine/system.h"
+#include "tools/replay/level_args.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -67,7 +68,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: bench_sound [SECONDS]\n");
         return 2;
     }
-    bench::OwnHome home;
+    OwnHome home;
     std::string output;
     if (!std::getenv("SDL_AUDIODRIVER") && home.Made()) {
         output = std::string(std::getenv("HOME")) + "/output.raw";

@@ -23,6 +23,14 @@ void AddDebris(int row, int col) {
     g_world->AddEffect(debris);
 }
 
+// Destruction takes what stands in a cell, not the claim on it: a block sliding or falling into the
+// cell, or being built there, still arrives, so nothing else may come into it first.
+void DestroyContents(int row, int col) {
+    const bool claimed = IsCellReserved(row, col);
+    g_world->ClearCell(row, col);
+    SetCellReserved(row, col, claimed);
+}
+
 void KillSoldiersAt(int row, int col) {
     // Every soldier in the cell, out through an exit or not; the soldier decides whether it dies.
     for (const auto& soldier : g_world->Soldiers)
@@ -41,15 +49,15 @@ void CInterface::DestroyCell(int row, int col) {
         return;
     case CELL_EXPLOSIVE:
     case CELL_FALLING_EXPLOSIVE:
-        g_world->ClearCell(row, col);
+        DestroyContents(row, col);
         ExplodeAt(row, col);
         return;
     case CELL_BIG_EXPLOSIVE:
-        g_world->ClearCell(row, col);
+        DestroyContents(row, col);
         BlastAt(row, col);
         return;
     default:
-        g_world->ClearCell(row, col);
+        DestroyContents(row, col);
         AddDebris(row, col);
         return;
     }
@@ -97,7 +105,7 @@ void DestroyArea(int row0, int col0, const AreaCell* cells, int count) {
             continue;
         if (cell->GetKind() == CELL_CHAIN)
             ChainReaction(row, col, 0);
-        g_world->ClearCell(row, col);
+        DestroyContents(row, col);
         AddDebris(row, col);
     }
     for (int i = 0; i < count; ++i)

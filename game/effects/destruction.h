@@ -16,5 +16,6 @@ struct AreaCell {
 
 // Destroys the cells (row0 + row, col0 + col) in the order given, whatever they hold (a chain
 // explosive starts a chain reaction first), leaving debris on each, then starts the dying of every
-// soldier whose cell is one of them. Cells outside the grid are skipped.
+// soldier whose cell is one of them. Cells outside the grid are skipped. A cell that a moving block
+// or a build has reserved stays reserved: the block still comes into it.
 void DestroyArea(int row0, int col0, const AreaCell* cells, int count);

@@ -65,11 +65,13 @@ public:
     int GetDirection() const { return direction; }
     int GetDx() const { return dx; }
     int GetDy() const { return dy; }
-    int GetTickCount() const { return tickCount; }
 
     // The cell that holds the centre of the soldier's box.
     int GetRow() const;
     int GetColumn() const;
+    // Whether a walk, push or jump under way carries the centre into the cell (row, column) without
+    // looking at it again: from the first step towards that cell until the centre is there.
+    bool IsEntering(int row, int column) const;
 
     // Starts an action; refused while busy, except dying for a soldier not yet dead.
     void SetAction(int action, int dx, int dy);
@@ -124,6 +126,7 @@ private:
     void DrawShooting(int sx, int sy);
     void DrawRocket(int sx, int sy);
     static void DrawMirrored(CGridAnim& anim, int sx, int sy);
+    static void DrawFacing(CGridAnim& anim, bool left, int sx, int sy);
     static void DrawFrameMirrored(CGridAnim& anim, int frame, int sx, int sy);
 
     bool exited = false;

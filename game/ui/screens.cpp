@@ -6,7 +6,6 @@
 #include "engine/bitmap_font.h"
 #include "engine/gl.h"
 #include "engine/graphic.h"
-#include "engine/input_state.h"
 #include "game/app/game.h"
 #include "game/app/globals.h"
 #include "game/ui/fit_text.h"
@@ -48,10 +47,6 @@ void DrawCentred(const KBitmapFont* font, const std::string& text, int y, int le
     if (font) {
         font->DrawStringCentered(text.c_str(), left, right, y, 0);
     }
-}
-
-bool PointerIn(const CBox& box) {
-    return box.ContainsScreenPoint(KInputState::GetMouseX(), KInputState::GetMouseY());
 }
 
 CBox* RowBox(int row) {
@@ -166,11 +161,18 @@ void DrawLevelList() {
     g_interface.DrawBackdrop();
     const int progress = g_world ? g_world->Progress : 0;
     for (size_t i = 0; i < g_interface.LevelButtons.size(); ++i) {
+        // A long extra-level file makes thousands of columns: only those on the field are drawn
+        // (far ones would also wrap round the drawing calls' 16-bit positions onto it).
+        const CLevelButton& button = g_interface.LevelButtons[i];
+        if (button.GetScreenLeft() >= kFieldWidth || button.GetScreenRight() < 0 ||
+            button.GetScreenTop() >= kFieldHeight || button.GetScreenBottom() < 0) {
+            continue;
+        }
         const bool locked = static_cast<int>(i) > progress;
         if (locked) {
             Tint(0.7f, 0.7f, 0.7f);
         }
-        g_interface.LevelButtons[i].Draw(locked);
+        button.Draw(locked);
     }
     if (PointerIn(g_interface.BackBox)) {
         Tint(1, 0, 0);

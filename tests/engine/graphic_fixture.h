@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "tests/support/image_file_writer.h"
 #include "tests/support/gl_fixture.h"
+#include "tests/support/image_file_writer.h"
 #include "tests/support/temp_folder.h"
 
 class KGraphic;

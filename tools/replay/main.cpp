@@ -1,22 +1,26 @@
 // replay: plays a solution through the game's own window-message handler on the offscreen driver
 // and prints one line; exits 0 only for a win.
-//   replay NUMBER SOLUTION [--picture OUT.png]      a level of the store, counted from 1
-//   replay FILE LINE SOLUTION [--picture OUT.png]   a line of a level file, counted from 1
-//   replay --verify DIR                             every NN.txt in DIR against level NN, as a table
+//   replay NUMBER SOLUTION [PICTURES]               a level of the store, counted from 1
+//   replay FILE LINE SOLUTION [PICTURES]            a line of a level file, counted from 1
+//     --picture OUT.png            the field once the solution has been played
+//     --picture-at TICK OUT.png    the field as tick TICK drew it, the play going on (repeatable)
+//   replay --verify DIR [--present-only]            every NN.txt in DIR against level NN, as a table;
+//                                                   a built-in level without one fails, unless
+//                                                   only the solutions present are checked
 // The player's progress file is never touched: the replay keeps a home folder of its own.
 #include "tools/field_picture/field_picture.h"
+#include "tools/replay/level_args.h"
 #include "tools/replay/replay_session.h"
 #include "tools/replay/solution.h"
 
 #include "game/app/game.h"
+#include "game/world/builtin_levels.h"
 #include "game/world/world.h"
 #include "platform/image_writer.h"
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -25,56 +29,53 @@ namespace fs = std::filesystem;
 namespace {
 
 void Usage() {
-    std::fprintf(stderr, "usage: replay NUMBER SOLUTION [--picture OUT.png]\n"
-                         "       replay FILE LINE SOLUTION [--picture OUT.png]\n"
-                         "       replay --verify DIR\n");
+    std::fprintf(stderr,
+                 "usage: replay NUMBER SOLUTION [--picture OUT.png] [--picture-at TICK OUT.png]...\n"
+                 "       replay FILE LINE SOLUTION [--picture OUT.png] [--picture-at TICK OUT.png]...\n"
+                 "       replay --verify DIR [--present-only]\n");
 }
 
-// A whole positive number, or -1.
-int ReadCount(const std::string& text) {
-    if (text.empty() || text.size() > 6 || text.find_first_not_of("0123456789") != std::string::npos)
-        return -1;
-    const int n = std::atoi(text.c_str());
-    return n > 0 ? n : -1;
-}
-
-bool ReadLine(const std::string& file, int number, std::string& line) {
-    std::ifstream in(file, std::ios::binary);
-    for (int i = 1; i <= number; ++i)
-        if (!std::getline(in, line))
-            return false;
-    if (!line.empty() && line.back() == '\r')
-        line.pop_back();
-    return true;
-}
-
-// A home folder of the replay's own, so that the world's progress file lands there; removed at exit.
-class OwnHome {
-public:
-    OwnHome() {
-        char pattern[] = "/tmp/qv-replay-XXXXXX";
-        if (::mkdtemp(pattern)) {
-            folder = pattern;
-            ::setenv("HOME", folder.c_str(), 1);
-            ::setenv("XDG_CONFIG_HOME", (folder + "/.config").c_str(), 1);
-        }
-    }
-    ~OwnHome() {
-        std::error_code ignored;
-        if (!folder.empty())
-            fs::remove_all(folder, ignored);
-    }
-    bool Made() const { return !folder.empty(); }
-
-private:
-    std::string folder;
-};
-
-bool SavePicture(const std::string& path) {
-    g_game.DrawFrame();
+// The field as the back buffer holds it now.
+bool SaveField(const std::string& path) {
     LevelPicture picture = NewPicture(kFieldWidth, kFieldHeight);
     ReadField(picture, 0, 0);
     return platform::SaveRgbaPng(path.c_str(), picture.width, picture.height, picture.rgba.data());
+}
+
+bool SavePicture(const std::string& path) {
+    g_game.DrawFrame();
+    return SaveField(path);
+}
+
+// Pictures taken in passing, each at the end of its tick's drawing.
+struct TickPicture {
+    int tick = 0;
+    std::string path;
+    bool taken = false;
+};
+
+void TakePicturesAt(ReplaySession& session, std::vector<TickPicture>& pictures) {
+    if (pictures.empty())
+        return;
+    session.SetFrameHook([&pictures](int tick) {
+        for (TickPicture& picture : pictures)
+            if (picture.tick == tick && !picture.taken) {
+                picture.taken = SaveField(picture.path);
+                if (!picture.taken)
+                    std::fprintf(stderr, "replay: could not write %s\n", picture.path.c_str());
+            }
+    });
+}
+
+// False when a picture was not taken: its tick never came, or it could not be written.
+bool AllTaken(const std::vector<TickPicture>& pictures) {
+    bool all = true;
+    for (const TickPicture& picture : pictures) {
+        if (!picture.taken && picture.tick > 0)
+            std::fprintf(stderr, "replay: no picture at tick %d: the play ended before it\n", picture.tick);
+        all = all && picture.taken;
+    }
+    return all;
 }
 
 // Plays one solution file on a started level; prints the error, if any, to stderr.
@@ -99,7 +100,9 @@ int PlayOne(ReplaySession& session, const std::string& solution, const std::stri
     return result.outcome == OUTCOME_WON && result.error.empty() ? 0 : 1;
 }
 
-int Verify(const std::string& folder) {
+// Every NN.txt of the folder against level NN, and every built-in level without one: a failure,
+// or only a line of the table when present-only.
+int Verify(const std::string& folder, bool presentOnly) {
     std::vector<fs::path> files;
     std::error_code failed;
     for (const auto& entry : fs::directory_iterator(folder, failed))
@@ -109,20 +112,42 @@ int Verify(const std::string& folder) {
         std::fprintf(stderr, "replay: %s cannot be read\n", folder.c_str());
         return 1;
     }
+    std::vector<bool> solved(kBuiltinLevelCount + 1, false);
+    for (const fs::path& file : files) {
+        const int number = ReadCount(file.stem().string());
+        if (number >= 1 && number <= kBuiltinLevelCount)
+            solved[number] = true;
+    }
+    for (int number = 1; number <= kBuiltinLevelCount; ++number) {
+        char stem[8];
+        std::snprintf(stem, sizeof stem, "%02d", number);
+        if (!solved[number])
+            files.push_back(fs::path(folder) / (std::string(stem) + ".missing"));
+    }
     std::sort(files.begin(), files.end());
     bool allWon = !files.empty();
-    std::printf("%-7s %-28s %s\n", "level", "name", "result");
+    std::printf("%-7s %-28s %-9s %s\n", "level", "name", "commands", "result");
     for (const fs::path& file : files) {
         const int number = ReadCount(file.stem().string());
         ReplaySession session;
         if (number < 1 || !session.StartLevel(number)) {
-            std::printf("%-7s %-28s %s\n", file.stem().c_str(), "-", "no such level");
+            std::printf("%-7s %-28s %-9s %s\n", file.stem().c_str(), "-", "-", "no such level");
             allWon = false;
             continue;
         }
-        const SolutionResult result = Play(session, file.string());
         const std::string& name = g_world->LevelNames[number - 1];
-        std::printf("%-7s %-28s %s\n", file.stem().c_str(), name.c_str(), DescribeResult(result).c_str());
+        if (file.extension() == ".missing") {
+            std::printf("%-7s %-28s %-9s %s\n", file.stem().c_str(), name.c_str(), "-",
+                        presentOnly ? "no solution (not checked yet)" : "no solution");
+            allWon = allWon && presentOnly;
+            continue;
+        }
+        std::vector<SolutionCommand> commands;
+        SolutionResult result;
+        if (ReadSolutionFile(file.string(), commands, result.error))
+            result = PlaySolution(session, file.string(), commands);
+        std::printf("%-7s %-28s %-9zu %s\n", file.stem().c_str(), name.c_str(), commands.size(),
+                    DescribeResult(result).c_str());
         if (!result.error.empty())
             std::printf("        %s\n", result.error.c_str());
         allWon = allWon && result.outcome == OUTCOME_WON && result.error.empty();
@@ -135,14 +160,25 @@ int Verify(const std::string& folder) {
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string picture;
-    for (size_t i = 0; i + 1 < args.size(); ++i) {
-        if (args[i] == "--picture") {
+    std::vector<TickPicture> pictures;
+    for (size_t i = 0; i < args.size();) {
+        if (args[i] == "--picture" && i + 1 < args.size()) {
             picture = args[i + 1];
             args.erase(args.begin() + i, args.begin() + i + 2);
-            break;
+        } else if (args[i] == "--picture-at" && i + 2 < args.size()) {
+            const int tick = ReadCount(args[i + 1]);
+            if (tick < 1) {
+                Usage();
+                return 2;
+            }
+            pictures.push_back({tick, args[i + 2]});
+            args.erase(args.begin() + i, args.begin() + i + 3);
+        } else {
+            ++i;
         }
     }
-    const bool verify = args.size() == 2 && args[0] == "--verify";
+    const bool presentOnly = args.size() == 3 && args[0] == "--verify" && args[2] == "--present-only";
+    const bool verify = (args.size() == 2 || presentOnly) && args[0] == "--verify";
     if (!verify && args.size() != 2 && args.size() != 3) {
         Usage();
         return 2;
@@ -159,22 +195,16 @@ int main(int argc, char** argv) {
     }
     int status = 1;
     ReplaySession session;
+    std::string error;
     if (verify) {
-        status = Verify(args[1]);
-    } else if (args.size() == 2) {
-        if (!session.StartLevel(ReadCount(args[0])))
-            std::fprintf(stderr, "replay: there is no level %s\n", args[0].c_str());
-        else
-            status = PlayOne(session, args[1], picture);
+        status = Verify(args[1], presentOnly);
+    } else if (!StartNamedLevel(session, std::vector<std::string>(args.begin(), args.end() - 1), error)) {
+        std::fprintf(stderr, "replay: %s\n", error.c_str());
     } else {
-        const int number = ReadCount(args[1]);
-        std::string text;
-        if (number < 1 || !ReadLine(args[0], number, text) || text.empty())
-            std::fprintf(stderr, "replay: %s has no line %s\n", args[0].c_str(), args[1].c_str());
-        else if (!session.StartLevelText(text))
-            std::fprintf(stderr, "replay: %s line %s cannot be loaded\n", args[0].c_str(), args[1].c_str());
-        else
-            status = PlayOne(session, args[2], picture);
+        TakePicturesAt(session, pictures);
+        status = PlayOne(session, args.back(), picture);
+        if (!AllTaken(pictures))
+            status = 1;
     }
     ReplaySession::Close();
     return status;

@@ -319,13 +319,20 @@ bool ReplaySession::ClosePanel() {
 
 void ReplaySession::Tick() {
     Deliver();
-    Turn();
     ++ticks;
+    Turn();
 }
 
 void ReplaySession::Turn() {
     g_game.Update();
-    g_game.Render();
+    if (!frameHook) {
+        g_game.Render();
+        return;
+    }
+    // The frame as the game renders it, looked at between its drawing and its flip.
+    g_game.DrawFrame();
+    frameHook(ticks);
+    KDisplay::FlipBackBuffer(true, true);
 }
 
 void ReplaySession::Deliver() {

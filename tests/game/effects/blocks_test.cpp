@@ -1,7 +1,10 @@
 // Pushed and placed blocks through the game's ticks, started as the click handler starts them:
 // the slide's 12 ticks and the build's 19, where each block ends, a pushed block falling on at
 // once, and the cells each reserves while it works.
+#include <functional>
+
 #include "game/effects/debris.h"
+#include "game/ui/interface.h"
 #include "tests/game/effects/scenario_fixture.h"
 
 namespace {
@@ -83,6 +86,61 @@ TEST_F(Blocks, ABuildKeepsItsCellWhileABoulderMovesOn) {
         Tick(5); // the boulder arrives
         EXPECT_TRUE(IsCellReserved(c.row, c.col));
         Tick(40);
+        EXPECT_EQ(Picture(), c.end);
+    }
+}
+
+// An explosion destroys what stands in its area but not the claims of the blocks moving into it:
+// the cell a block slides, falls or is built into stays reserved, and the block arrives there.
+TEST_F(Blocks, AnExplosionLeavesTheCellsMovingBlocksHaveClaimed) {
+    const struct {
+        const char* name;
+        std::vector<std::string> level;
+        int explosiveRow, explosiveCol;
+        int claimAfter; // ticks
+        std::function<void()> claim;
+        std::vector<std::string> atDamage; // after tick 22, the explosion's damage
+        int endTick;
+        std::vector<std::string> end;
+    } cases[] = {
+        {"a slide",
+         {"X.L.", "####"},
+         0,
+         0,
+         15,
+         [this] { Push(0, 2, SLIDE_LEFT); },
+         {".++.", ".###"},
+         27,
+         {".L..", ".###"}},
+        {"a build",
+         {"X...", "####"},
+         0,
+         0,
+         15,
+         [this] { Build(0, 1); },
+         {".+..", ".###"},
+         34,
+         {".#..", ".###"}},
+        // The slide ends over a drop on tick 16; the block then falls into the plus.
+        {"a fall",
+         {".L..", ".X..", "####"},
+         1,
+         1,
+         4,
+         [this] { Push(0, 1, SLIDE_LEFT); },
+         {"....", "+...", "#.##"},
+         24,
+         {"....", "L...", "#.##"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(world->LoadLevel(LevelOfRows(c.level)));
+        g_interface.DestroyCell(c.explosiveRow, c.explosiveCol);
+        Tick(c.claimAfter);
+        c.claim();
+        Tick(22 - c.claimAfter);
+        EXPECT_EQ(Picture(), c.atDamage);
+        Tick(c.endTick - 22);
         EXPECT_EQ(Picture(), c.end);
     }
 }

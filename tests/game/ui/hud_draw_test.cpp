@@ -7,8 +7,8 @@
 #include "game/ui/hud_ids.h"
 #include "game/ui/interface.h"
 #include "game/world/world.h"
-#include "tests/support/test_sheets.h"
 #include "tests/game/ui/screen_fixture.h"
+#include "tests/support/test_sheets.h"
 
 #include <gtest/gtest.h>
 

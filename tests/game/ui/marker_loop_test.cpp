@@ -1,8 +1,10 @@
 // Releases in play on markers, buttons and soldiers: the first-hit rule, the tool buttons, restart
-// and menu in every mode, next soldier, the selection by click, and the mends: markers rebuilt
+// and menu in every mode, next soldier, the selection by click, markers rebuilt
 // once a release changed anything, nothing done for a soldier out of play, and the release after
 // the press that closed the mission panel.
 #include "tests/game/ui/play_fixture.h"
+
+#include <algorithm>
 
 #include "game/ui/game_messages.h"
 
@@ -75,6 +77,34 @@ TEST_F(MarkerLoopTest, ToolButtonsChooseATool) {
     g_interface.UpdateHud();
     ClickMarker(HUD_SHOOT);
     EXPECT_EQ(g_interface.ToolMode, TOOL_GUN);
+}
+
+// A use puts the tool away, so the marker after it on a shared edge is met in movement, where it
+// ends the release: the markers are rebuilt all the same, and the used target is gone at once.
+TEST_F(MarkerLoopTest, AToolUsedOnTheEdgeOfTheSelfMarkerRebuildsTheMarkers) {
+    Load(WithAmmo(LevelOf({"..............", "..............", "..............", "..............",
+                           "..............", "..............", "..............", "..............",
+                           "..............", "..*=.........E", "##############"}),
+                  2, 0, 0, 0));
+    ClickMarker(HUD_DIG);
+    const CImageBox* target = Marker(HUD_PICKAXE_TARGET, 1, 0);
+    const CImageBox* self = Marker(HUD_SELF);
+    ASSERT_NE(target, nullptr);
+    ASSERT_NE(self, nullptr);
+    ASSERT_EQ(target->GetLeft(), self->GetRight());
+    const int x = target->GetScreenLeft();
+    const int y = (std::max(target->GetScreenTop(), self->GetScreenTop()) + self->GetScreenBottom()) / 2;
+    ASSERT_TRUE(self->ContainsScreenPoint(x, y));
+    const int builds = g_interface.MarkerBuilds;
+    session.Press(x, y);
+    session.Release(x, y);
+    session.Deliver();
+    EXPECT_EQ(Soldier().GetState(), SOLDIER_DIG);
+    EXPECT_EQ(Kind(9, 3), CELL_EMPTY);
+    EXPECT_EQ(g_interface.ToolMode, TOOL_MOVE);
+    EXPECT_EQ(g_interface.MarkerBuilds, builds + 1);
+    EXPECT_FALSE(Has(HUD_PICKAXE_TARGET));
+    EXPECT_FALSE(Has(HUD_SELF));
 }
 
 TEST_F(MarkerLoopTest, RestartReloadsTheLevelOnlyInMovementOrUnderThePanel) {

@@ -6,8 +6,8 @@
 #include "game/ui/screen_messages.h"
 #include "game/world/sound_slots.h"
 #include "game/world/world.h"
-#include "tests/support/test_sheets.h"
 #include "tests/game/ui/screen_fixture.h"
+#include "tests/support/test_sheets.h"
 
 #include <gtest/gtest.h>
 

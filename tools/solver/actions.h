@@ -1,0 +1,13 @@
+// The solver's moves at a settled state: every offer of the HUD as the solution command a player
+// would write for it, a tool button together with each target it leads to. Restart and the menu
+// are never moves.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "tools/replay/replay_session.h"
+
+// The commands in the HUD's order. A tool's targets are read in a forked copy of the process that
+// clicks the button, so the state itself is left as it is; the process must have no other thread.
+std::vector<std::string> ListActions(ReplaySession& session);
