@@ -46,6 +46,15 @@ CSoldier* SoldierInCell(int row, int col) {
     return nullptr;
 }
 
+bool SoldierEntering(int row, int col) {
+    if (!g_world)
+        return false;
+    for (const auto& soldier : g_world->Soldiers)
+        if (soldier->IsEntering(row, col))
+            return true;
+    return false;
+}
+
 void SetCellReserved(int row, int col, bool reserved) {
     if (InGrid(row, col))
         SetReserved(row, col, reserved);
@@ -53,6 +62,11 @@ void SetCellReserved(int row, int col, bool reserved) {
 
 CCell* GetCell(int row, int col) {
     return InGrid(row, col) ? g_world->Cells[row][col] : nullptr;
+}
+
+int KindAt(int row, int col) {
+    const CCell* cell = GetCell(row, col);
+    return cell ? cell->GetKind() : -1;
 }
 
 bool IsBlocked(int row, int col, int mask) {

@@ -18,5 +18,10 @@ void SetCellReserved(int row, int col, bool reserved);
 // count (not out, dead or dying); null when there is none. Falling cells and boulders pick their
 // victims with it, so a corpse or a soldier that has left never shields or replaces a live one.
 CSoldier* SoldierInCell(int row, int col);
+// Whether a soldier's walk, push or jump is carrying it into the cell: it looked at the cell when it
+// set off towards it and will not look again, so nothing may be put there meanwhile.
+bool SoldierEntering(int row, int col);
 // The cell at (row, col), or null outside the grid.
 CCell* GetCell(int row, int col);
+// The kind of the cell at (row, col), or -1 outside the grid.
+int KindAt(int row, int col);

@@ -29,11 +29,6 @@ void StartBoulder(int row, int col) {
     g_world->AddEffect(boulder);
 }
 
-int KindAt(int row, int col) {
-    const CCell* cell = GetCell(row, col);
-    return cell ? cell->GetKind() : -1;
-}
-
 // Pass 1, top down: a falling explosive over an empty cell (whatever stands or is reserved there)
 // and a boulder over a cell free of soldiers. Only the lowest of a stack starts.
 void StartFalls(int rows, int columns) {

@@ -83,8 +83,7 @@ void CBoulder::Fall(int row, int col) {
         return;
     }
     // A falling explosive under it goes off, centred on the explosive; an explosive does not.
-    const CCell* below = GetCell(row + 1, col);
-    if (below && below->GetKind() == CELL_FALLING_EXPLOSIVE)
+    if (KindAt(row + 1, col) == CELL_FALLING_EXPLOSIVE)
         ExplodeAt(row + 1, col);
     Crush(row + 1, col);
     finished = true;

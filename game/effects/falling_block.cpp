@@ -36,13 +36,11 @@ void CFallingBlock::Update() {
 void CFallingBlock::Crash(int row, int col) {
     PlaySound(SND_CLIMB1);
     // Centred on the explosive, which the explosion's own area destroys when it ends.
-    if (const CCell* below = GetCell(row + 1, col)) {
-        const int kind = below->GetKind();
-        if (kind == CELL_EXPLOSIVE || kind == CELL_FALLING_EXPLOSIVE)
-            ExplodeAt(row + 1, col);
-        else if (kind == CELL_BIG_EXPLOSIVE)
-            BlastAt(row + 1, col);
-    }
+    const int below = KindAt(row + 1, col);
+    if (below == CELL_EXPLOSIVE || below == CELL_FALLING_EXPLOSIVE)
+        ExplodeAt(row + 1, col);
+    else if (below == CELL_BIG_EXPLOSIVE)
+        BlastAt(row + 1, col);
     if (CSoldier* victim = SoldierInCell(row + 1, col))
         victim->SetAction(SOLDIER_DYING, 1, 0);
 }

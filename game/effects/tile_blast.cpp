@@ -34,8 +34,7 @@ void CTileBlast::Update() {
         ++frame;
         // Only the fired chain cell is emptied: an explosion may have emptied it already, and a
         // block, boulder or explosive may have fallen into the gap since.
-        const CCell* cell = GetCell(row, col);
-        if (frame == kEmptyingFrame && cell && cell->GetKind() == CELL_CHAIN_FIRED)
+        if (frame == kEmptyingFrame && KindAt(row, col) == CELL_CHAIN_FIRED)
             g_world->ClearCellPlain(row, col);
     }
     if (ticks >= kLife) {

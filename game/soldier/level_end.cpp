@@ -11,11 +11,7 @@ namespace {
 void FailLevel() {
     CWorld& world = *g_world;
     g_game.Mode = MODE_MISSION_FAILED;
-    // A copy: the loader keeps the text it is handed. A level loaded from a text of its own, not
-    // from the store, is loaded from that text again.
-    const bool stored = world.LevelIndex >= 0 && world.LevelIndex < static_cast<int>(world.LevelTexts.size());
-    const std::string text = stored ? world.LevelTexts[world.LevelIndex] : world.LevelText;
-    world.LoadLevel(text);
+    world.LoadLevel(world.RestartText());
     // The mission-failed screen fades in over the fresh level.
     g_game.StartFadeIn();
 }

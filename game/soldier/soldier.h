@@ -70,6 +70,9 @@ public:
     // The cell that holds the centre of the soldier's box.
     int GetRow() const;
     int GetColumn() const;
+    // Whether a walk, push or jump under way carries the centre into the cell (row, column) without
+    // looking at it again: from the first step towards that cell until the centre is there.
+    bool IsEntering(int row, int column) const;
 
     // Starts an action; refused while busy, except dying for a soldier not yet dead.
     void SetAction(int action, int dx, int dy);

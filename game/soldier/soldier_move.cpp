@@ -8,6 +8,7 @@
 #include "game/cells/cell.h"
 #include "game/cells/grid.h"
 #include "game/soldier/soldier.h"
+#include "game/ui/coordinates.h"
 #include "game/world/sound_slots.h"
 #include "game/world/world.h"
 
@@ -21,12 +22,6 @@ constexpr int kLandTicks = 10;
 constexpr int kLandSoundTick = 2;
 constexpr int kLeaveTicks = 25; // out on the tick after
 constexpr int kDyingTicks = 20; // dead on the tick after
-
-// The kind of the cell, or -1 outside the grid.
-int KindAt(int row, int column) {
-    const CCell* cell = GetCell(row, column);
-    return cell ? cell->GetKind() : -1;
-}
 
 bool Carried(int row, int column) {
     return IsBlocked(row, column, FLAG_CARRIES);
@@ -44,6 +39,29 @@ bool CanEnter(int row, int column, bool right) {
     return IsFree(row, column, right ? FLAG_STOPS_RIGHT : FLAG_STOPS_LEFT, true);
 }
 } // namespace
+
+bool CSoldier::IsEntering(int row, int column) const {
+    int sign = 0;
+    switch (state) {
+    case SOLDIER_WALK_RIGHT:
+    case SOLDIER_PUSH_RIGHT:
+    case SOLDIER_JUMP_RIGHT:
+        sign = 1;
+        break;
+    case SOLDIER_WALK_LEFT:
+    case SOLDIER_PUSH_LEFT:
+    case SOLDIER_JUMP_LEFT:
+        sign = -1;
+        break;
+    default:
+        return false;
+    }
+    // Before the first step the move still looks at the cell; from a whole cell on it stands there.
+    if (!busy || step <= 0 || step >= g_tileWidth || GetRow() != row)
+        return false;
+    const int centre = x + box.GetWidth() / 2;
+    return PixelToCol(centre + sign * (g_tileWidth - step)) == column;
+}
 
 void CSoldier::Update() {
     // Every test of the tick uses the cell the soldier stood in when the tick began.

@@ -118,8 +118,7 @@ bool CSoldier::InLevel() const {
 bool CSoldier::IsOnExit(int px, int py) {
     // Called whenever no action runs, so leaving always starts from the first frame.
     leave.SetFrame(0);
-    const CCell* cell = GetCell(py / g_tileHeight, px / g_tileWidth);
-    return cell && cell->GetKind() == CELL_EXIT;
+    return KindAt(py / g_tileHeight, px / g_tileWidth) == CELL_EXIT;
 }
 
 void CSoldier::PickUp(int row, int column) {

@@ -2,6 +2,7 @@
 #include "game/ui/box.h"
 
 #include "engine/graphic.h"
+#include "engine/input_state.h"
 #include "game/ui/coordinates.h"
 
 void CBox::MoveTo(int x, int y) {
@@ -52,4 +53,8 @@ void CBox::DrawOutline(float r, float g, float b) const {
     KGraphic::DrawLine(rt, t, rt, bt, r, g, b, 1.0f);
     KGraphic::DrawLine(rt, bt, l, bt, r, g, b, 1.0f);
     KGraphic::DrawLine(l, bt, l, t, r, g, b, 1.0f);
+}
+
+bool PointerIn(const CBox& box) {
+    return box.ContainsScreenPoint(KInputState::GetMouseX(), KInputState::GetMouseY());
 }

@@ -35,3 +35,7 @@ private:
     int top = 1;
     int bottom = 1;
 };
+
+// Whether the pointer, where the input state last saw it, lies in the box: the hover test of the
+// buttons, rows and markers that light up under it.
+bool PointerIn(const CBox& box);

@@ -12,8 +12,6 @@
 #include "game/ui/tool_uses.h"
 #include "game/world/world.h"
 
-#include "engine/input_state.h"
-
 namespace {
 
 bool Free(int row, int col, int mask) {
@@ -24,13 +22,8 @@ bool Carries(int row, int col) {
     return IsBlocked(row, col, FLAG_CARRIES);
 }
 
-bool HasKind(int row, int col, int kind) {
-    const CCell* cell = GetCell(row, col);
-    return cell && cell->GetKind() == kind;
-}
-
 bool IsSpikes(int row, int col) {
-    return HasKind(row, col, CELL_SPIKES);
+    return KindAt(row, col) == CELL_SPIKES;
 }
 
 bool IsSolidCell(int row, int col) {
@@ -120,9 +113,6 @@ void CInterface::UpdateHud() {
     const bool haveSoldier = SoldierCell(r, c, cx, cy);
     AddButtons();
 
-    const int mouseX = KInputState::GetMouseX();
-    const int mouseY = KInputState::GetMouseY();
-
     // A soldier that has left, is dead or is dying can be looked at, but not commanded.
     if (haveSoldier && SelectedSoldier->IsSelected() && IsInPlay(SelectedSoldier.get())) {
         bool self = true;
@@ -153,7 +143,7 @@ void CInterface::UpdateHud() {
     }
 
     for (const auto& marker : Markers) {
-        marker->SetAlpha(marker->ContainsScreenPoint(mouseX, mouseY) ? 1.0f : 0.7f);
+        marker->SetAlpha(PointerIn(*marker) ? 1.0f : 0.7f);
     }
 }
 

@@ -5,7 +5,6 @@
 
 #include "engine/bitmap_font.h"
 #include "engine/gl.h"
-#include "engine/input_state.h"
 #include "game/app/game.h"
 #include "game/app/globals.h"
 #include "game/graphics/tile.h"
@@ -83,10 +82,6 @@ const char* ButtonTooltip(int id) {
     default:
         return nullptr;
     }
-}
-
-bool PointerIn(const CBox& box) {
-    return box.ContainsScreenPoint(KInputState::GetMouseX(), KInputState::GetMouseY());
 }
 
 void DrawCentred(const KBitmapFont* font, const std::string& text, int left, int right, int y) {

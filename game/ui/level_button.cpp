@@ -3,13 +3,10 @@
 
 #include "engine/bitmap_font.h"
 #include "engine/gl.h"
-#include "engine/input_state.h"
 #include "game/app/globals.h"
 #include "game/ui/interface.h"
 
 void CLevelButton::Draw(bool locked) const {
-    const int mouseX = KInputState::GetMouseX();
-    const int mouseY = KInputState::GetMouseY();
     if (g_fontSmall) {
         g_fontSmall->DrawString(Label.c_str(), static_cast<short>(GetScreenLeft() + 20),
                                 static_cast<short>(GetScreenTop() + 3), 0);
@@ -17,7 +14,7 @@ void CLevelButton::Draw(bool locked) const {
     // The pictures are never tinted, and the next button starts from its caller's tint.
     glColor3f(1, 1, 1);
     CFrameAnim* state = &g_interface.RadioEmpty;
-    if (ContainsScreenPoint(mouseX, mouseY)) {
+    if (PointerIn(*this)) {
         state = locked ? &g_interface.RadioRed : &g_interface.RadioGreen;
     }
     state->Draw(GetScreenLeft(), GetScreenTop());

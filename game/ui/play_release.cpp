@@ -23,19 +23,8 @@ void Click() {
     PlaySound(SND_CLICK);
 }
 
-void CentreCameraOn(const CSoldier& soldier) {
-    const CBox& box = soldier.GetBox();
-    // 240 and 207 put the soldier's box at the middle of the field.
-    g_game.SetCameraTarget(box.GetLeft() - 240, box.GetTop() - 207);
-}
-
 void Restart() {
-    const std::vector<std::string>& texts = g_world->LevelTexts;
-    const int index = g_world->LevelIndex;
-    // A level loaded from its text alone has no index; it restarts from the text it was loaded from.
-    const std::string text =
-        index >= 0 && index < static_cast<int>(texts.size()) ? texts[index] : g_world->LevelText;
-    g_world->LoadLevel(text);
+    g_world->LoadLevel(g_world->RestartText());
     g_game.StartFadeIn();
     Click();
 }
@@ -54,10 +43,7 @@ void NextSoldier() {
     if (i >= 0 && i < n)
         squad[i]->SetSelected(false);
     // Out and dead soldiers are not skipped: they can be looked at, though not commanded.
-    const int next = i >= n - 1 || i < 0 ? 0 : i + 1;
-    g_interface.SelectSoldier(next);
-    squad[next]->SetSelected(true);
-    CentreCameraOn(*squad[next]);
+    g_interface.SelectAndCentre(i >= n - 1 || i < 0 ? 0 : i + 1);
 }
 
 // The tool that one of the four tool buttons chooses.
@@ -158,9 +144,7 @@ bool SelectByClick(int x, int y) {
         if (!soldier.GetBox().ContainsScreenPoint(x, y) || soldier.HasExited() ||
             soldier.GetState() == SOLDIER_DEAD)
             continue;
-        g_interface.SelectSoldier(static_cast<int>(i));
-        soldier.SetSelected(true);
-        CentreCameraOn(soldier);
+        g_interface.SelectAndCentre(static_cast<int>(i));
         Click();
         g_interface.ToolMode = TOOL_MOVE;
         for (size_t j = 0; j < squad.size(); ++j)

@@ -6,7 +6,6 @@
 #include "engine/bitmap_font.h"
 #include "engine/gl.h"
 #include "engine/graphic.h"
-#include "engine/input_state.h"
 #include "game/app/game.h"
 #include "game/app/globals.h"
 #include "game/ui/fit_text.h"
@@ -48,10 +47,6 @@ void DrawCentred(const KBitmapFont* font, const std::string& text, int y, int le
     if (font) {
         font->DrawStringCentered(text.c_str(), left, right, y, 0);
     }
-}
-
-bool PointerIn(const CBox& box) {
-    return box.ContainsScreenPoint(KInputState::GetMouseX(), KInputState::GetMouseY());
 }
 
 CBox* RowBox(int row) {

@@ -34,13 +34,12 @@ bool Strike(CSoldier& soldier, const ToolTarget& target, int& count, int action)
 } // namespace
 
 bool CanPlaceBlock(int row, int col) {
-    const CCell* cell = GetCell(row, col);
-    return cell && cell->GetKind() == CELL_EMPTY && IsFree(row, col, FLAG_ALL, false);
+    return KindAt(row, col) == CELL_EMPTY && IsFree(row, col, FLAG_ALL, false) && !SoldierEntering(row, col);
 }
 
 bool CanPush(int row, int col, bool left) {
-    const CCell* cell = GetCell(row, col);
-    return cell && cell->GetKind() == CELL_LOOSE && IsFree(row, left ? col - 1 : col + 1, FLAG_ALL, false);
+    const int to = left ? col - 1 : col + 1;
+    return KindAt(row, col) == CELL_LOOSE && IsFree(row, to, FLAG_ALL, false) && !SoldierEntering(row, to);
 }
 
 bool Shoot(CSoldier& soldier, const ToolTarget& target) {

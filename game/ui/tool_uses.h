@@ -23,7 +23,9 @@ bool PlaceBlock(const ToolTarget& target, int x, int y);
 // The block at (row, col) slides one cell to the left or the right; dx is the marker's offset.
 bool Push(CSoldier& soldier, bool left, int dx, int row, int col);
 
-// Whether a block may be built in the cell: empty, not reserved and without a soldier in it.
+// Whether a block may be built in the cell: empty, not reserved, without a soldier in it and none on
+// its way into it.
 bool CanPlaceBlock(int row, int col);
-// Whether the block at (row, col) can be pushed: a loose block with a free cell beside it.
+// Whether the block at (row, col) can be pushed: a loose block with a cell beside it that is free and
+// that no soldier is on its way into.
 bool CanPush(int row, int col, bool left);

@@ -55,6 +55,11 @@ CWorld::~CWorld() {
     ClearEffects();
 }
 
+std::string CWorld::RestartText() const {
+    const bool stored = LevelIndex >= 0 && LevelIndex < static_cast<int>(LevelTexts.size());
+    return stored ? LevelTexts[LevelIndex] : LevelText;
+}
+
 void CWorld::NextLevel() {
     const int last = static_cast<int>(LevelTexts.size()) - 1;
     if (LevelIndex == -1 || LevelIndex < last)

@@ -27,6 +27,9 @@ public:
     // Construction, the level store and progress (game/world/world.cpp; the store's file readers are
     // game/world/level_store.cpp).
     void NextLevel();
+    // What a restart or a lost level loads again: the stored text of the level's index or, for a
+    // level loaded from a text of its own, that text.
+    std::string RestartText() const;
 
     // Level loading (game/world/level_loader.cpp): false only while the tile-picture table is empty.
     bool LoadLevel(const std::string& text);

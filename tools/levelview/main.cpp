@@ -1,8 +1,11 @@
 // levelview: renders a level text to a PNG picture with the game's own drawing code, on whatever
-// video driver SDL is given (the offscreen one in CI). Exits with 1 when a level or a sheet is broken.
+// video driver SDL is given (the offscreen one in CI). Exits with 1 when a level or a sheet is broken;
+// the contact sheet only warns of them, as the build draws it.
 //   levelview [--whole] OUT.png NUMBER        a level of the store, counted from 1
 //   levelview [--whole] OUT.png FILE LINE     a line of a text file, counted from 1
 //   levelview [--whole] --all FOLDER          every built-in level, as FOLDER/levelNN.png
+//   levelview --contact-sheet OUT.png         every built-in level whole, with its number and name
+#include "tools/levelview/contact_sheet.h"
 #include "tools/levelview/level_picture.h"
 
 #include "game/app/headless.h"
@@ -22,7 +25,8 @@ namespace {
 void Usage() {
     std::fprintf(stderr, "usage: levelview [--whole] OUT.png NUMBER\n"
                          "       levelview [--whole] OUT.png FILE LINE\n"
-                         "       levelview [--whole] --all FOLDER\n");
+                         "       levelview [--whole] --all FOLDER\n"
+                         "       levelview --contact-sheet OUT.png\n");
 }
 
 // A whole positive number, or -1.
@@ -76,6 +80,24 @@ bool RenderLevel(const std::string& name, const std::string& text, const std::st
     return ok;
 }
 
+bool WriteContactSheet(const std::string& out) {
+    const std::vector<std::string> texts(g_world->LevelTexts.begin(),
+                                         g_world->LevelTexts.begin() + kBuiltinLevelCount);
+    std::vector<std::string> problems;
+    const LevelPicture picture = RenderContactSheet(texts, g_world->LevelNames, problems);
+    // A level's problems fail its own test, not the build that draws the sheet.
+    for (const std::string& problem : problems)
+        std::fprintf(stderr, "warning: %s\n", problem.c_str());
+    const size_t slash = out.rfind('/');
+    if (slash != std::string::npos && slash > 0)
+        MakeFolders(out.substr(0, slash));
+    if (!platform::SaveRgbaPng(out.c_str(), picture.width, picture.height, picture.rgba.data())) {
+        std::fprintf(stderr, "levelview: could not write %s\n", out.c_str());
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -86,6 +108,7 @@ int main(int argc, char** argv) {
         args.erase(args.begin());
     }
     const bool all = args.size() == 2 && args[0] == "--all";
+    const bool sheet = !whole && args.size() == 2 && args[0] == "--contact-sheet";
     if (!all && args.size() != 2 && args.size() != 3) {
         Usage();
         return 2;
@@ -103,7 +126,9 @@ int main(int argc, char** argv) {
         ok = false;
     }
 
-    if (all) {
+    if (sheet) {
+        ok = WriteContactSheet(args[1]);
+    } else if (all) {
         MakeFolders(args[1]);
         for (int i = 0; i < kBuiltinLevelCount; ++i) {
             char file[32];

@@ -1,7 +1,9 @@
 // replay: plays a solution through the game's own window-message handler on the offscreen driver
 // and prints one line; exits 0 only for a win.
-//   replay NUMBER SOLUTION [--picture OUT.png]      a level of the store, counted from 1
-//   replay FILE LINE SOLUTION [--picture OUT.png]   a line of a level file, counted from 1
+//   replay NUMBER SOLUTION [PICTURES]               a level of the store, counted from 1
+//   replay FILE LINE SOLUTION [PICTURES]            a line of a level file, counted from 1
+//     --picture OUT.png            the field once the solution has been played
+//     --picture-at TICK OUT.png    the field as tick TICK drew it, the play going on (repeatable)
 //   replay --verify DIR [--present-only]            every NN.txt in DIR against level NN, as a table;
 //                                                   a built-in level without one fails, unless
 //                                                   only the solutions present are checked
@@ -27,16 +29,53 @@ namespace fs = std::filesystem;
 namespace {
 
 void Usage() {
-    std::fprintf(stderr, "usage: replay NUMBER SOLUTION [--picture OUT.png]\n"
-                         "       replay FILE LINE SOLUTION [--picture OUT.png]\n"
-                         "       replay --verify DIR [--present-only]\n");
+    std::fprintf(stderr,
+                 "usage: replay NUMBER SOLUTION [--picture OUT.png] [--picture-at TICK OUT.png]...\n"
+                 "       replay FILE LINE SOLUTION [--picture OUT.png] [--picture-at TICK OUT.png]...\n"
+                 "       replay --verify DIR [--present-only]\n");
+}
+
+// The field as the back buffer holds it now.
+bool SaveField(const std::string& path) {
+    LevelPicture picture = NewPicture(kFieldWidth, kFieldHeight);
+    ReadField(picture, 0, 0);
+    return platform::SaveRgbaPng(path.c_str(), picture.width, picture.height, picture.rgba.data());
 }
 
 bool SavePicture(const std::string& path) {
     g_game.DrawFrame();
-    LevelPicture picture = NewPicture(kFieldWidth, kFieldHeight);
-    ReadField(picture, 0, 0);
-    return platform::SaveRgbaPng(path.c_str(), picture.width, picture.height, picture.rgba.data());
+    return SaveField(path);
+}
+
+// Pictures taken in passing, each at the end of its tick's drawing.
+struct TickPicture {
+    int tick = 0;
+    std::string path;
+    bool taken = false;
+};
+
+void TakePicturesAt(ReplaySession& session, std::vector<TickPicture>& pictures) {
+    if (pictures.empty())
+        return;
+    session.SetFrameHook([&pictures](int tick) {
+        for (TickPicture& picture : pictures)
+            if (picture.tick == tick && !picture.taken) {
+                picture.taken = SaveField(picture.path);
+                if (!picture.taken)
+                    std::fprintf(stderr, "replay: could not write %s\n", picture.path.c_str());
+            }
+    });
+}
+
+// False when a picture was not taken: its tick never came, or it could not be written.
+bool AllTaken(const std::vector<TickPicture>& pictures) {
+    bool all = true;
+    for (const TickPicture& picture : pictures) {
+        if (!picture.taken && picture.tick > 0)
+            std::fprintf(stderr, "replay: no picture at tick %d: the play ended before it\n", picture.tick);
+        all = all && picture.taken;
+    }
+    return all;
 }
 
 // Plays one solution file on a started level; prints the error, if any, to stderr.
@@ -121,11 +160,21 @@ int Verify(const std::string& folder, bool presentOnly) {
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string picture;
-    for (size_t i = 0; i + 1 < args.size(); ++i) {
-        if (args[i] == "--picture") {
+    std::vector<TickPicture> pictures;
+    for (size_t i = 0; i < args.size();) {
+        if (args[i] == "--picture" && i + 1 < args.size()) {
             picture = args[i + 1];
             args.erase(args.begin() + i, args.begin() + i + 2);
-            break;
+        } else if (args[i] == "--picture-at" && i + 2 < args.size()) {
+            const int tick = ReadCount(args[i + 1]);
+            if (tick < 1) {
+                Usage();
+                return 2;
+            }
+            pictures.push_back({tick, args[i + 2]});
+            args.erase(args.begin() + i, args.begin() + i + 3);
+        } else {
+            ++i;
         }
     }
     const bool presentOnly = args.size() == 3 && args[0] == "--verify" && args[2] == "--present-only";
@@ -152,7 +201,10 @@ int main(int argc, char** argv) {
     } else if (!StartNamedLevel(session, std::vector<std::string>(args.begin(), args.end() - 1), error)) {
         std::fprintf(stderr, "replay: %s\n", error.c_str());
     } else {
+        TakePicturesAt(session, pictures);
         status = PlayOne(session, args.back(), picture);
+        if (!AllTaken(pictures))
+            status = 1;
     }
     ReplaySession::Close();
     return status;

@@ -320,8 +320,15 @@ bool ReplaySession::ClosePanel() {
 void ReplaySession::Tick() {
     Deliver();
     g_game.Update();
-    g_game.Render();
-    ++ticks;
+    if (!frameHook) {
+        g_game.Render();
+        ++ticks;
+        return;
+    }
+    // The frame as the game renders it, looked at between its drawing and its flip.
+    g_game.DrawFrame();
+    frameHook(++ticks);
+    KDisplay::FlipBackBuffer(true, true);
 }
 
 void ReplaySession::Deliver() {

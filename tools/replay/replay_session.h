@@ -18,6 +18,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -98,6 +99,9 @@ public:
 
     // The queued messages, the game's update, the frame drawn.
     void Tick();
+    // Called with the tick's number once its frame is drawn and before it is shown, while the back
+    // buffer holds it; it must leave the game as it is. None by default.
+    void SetFrameHook(std::function<void(int tick)> hook) { frameHook = std::move(hook); }
     // Only the queued messages, handed over as a turn's pumps hand them over before its update.
     void Deliver();
     void Wait(int ticks);
@@ -130,6 +134,7 @@ private:
 
     std::vector<Message> queued;
     int ticks = 0;
+    std::function<void(int tick)> frameHook;
 };
 
 // The solution words of an offer ("walk +3", "jump left", "select 2", "restart"...).

@@ -211,4 +211,76 @@ TEST_F(ToolUsesTest, ABlockGoesOnlyIntoAnEmptyCellThatNobodyHasTaken) {
     EXPECT_EQ(g_interface.Blocks, 1);
 }
 
+// A soldier walking or jumping from one cell into the next looks at the next one only before it
+// sets off. A push or a build started while its centre is still on the way would meet it there: the
+// soldier would end inside the block. Whenever in the walk the player tries, the block and the
+// soldier end in cells of their own.
+const std::vector<std::string> kPushIntoWalk = {
+    "..............", "..............", "..............", "..............",
+    "..............", "..............", "..............", "..............",
+    "..............", "...SL..*.....E", "##############",
+};
+const std::vector<std::string> kBuildIntoWalk = {
+    "..............", "..............", "..............", "..............",
+    "..............", "..............", "..............", "..............",
+    ".....S........", ".....#..*....E", "##############",
+};
+
+TEST_F(ToolUsesTest, APushOrABuildLeavesTheCellASoldierIsOnItsWayInto) {
+    struct Case {
+        const char* name;
+        const std::vector<std::string>& level;
+        int walker, worker; // squad indices
+        int move, dx;       // the walker's marker and offset
+        int tool, claim;    // the worker's tool (TOOL_MOVE for a push) and its marker with offset
+        int claimDx, claimDy;
+        int row, col; // the cell both go for
+    };
+    const Case cases[] = {
+        {"a push into a walk", kPushIntoWalk, 1, 0, HUD_WALK_LEFT, -2, TOOL_MOVE, HUD_PUSH_RIGHT, 1, 0, 9, 5},
+        {"a build into a walk", kBuildIntoWalk, 1, 0, HUD_WALK_LEFT, -2, TOOL_BLOCK, HUD_BLOCK_TARGET, 1, 1,
+         9, 6},
+        {"a build into a jump", kBuildIntoWalk, 1, 0, HUD_JUMP_LEFT, -2, TOOL_BLOCK, HUD_BLOCK_TARGET, 1, 1,
+         9, 6},
+    };
+    for (const auto& c : cases) {
+        for (int wait = 0; wait < 24; ++wait) {
+            SCOPED_TRACE(testing::Message() << c.name << ", " << wait << " ticks on");
+            Load(WithAmmo(LevelOf(c.level), 0, 0, 0, 1));
+            // The block tool taken up in the round before stays in hand through the load.
+            g_interface.ToolMode = TOOL_MOVE;
+            g_interface.UpdateHud();
+            ASSERT_EQ(g_interface.SelectedIndex, c.walker);
+            const CImageBox* move = c.move == HUD_WALK_LEFT ? Marker(c.move, c.dx, 0) : Marker(c.move);
+            ASSERT_NE(move, nullptr);
+            QueueClick(*move);
+            session.Tick();
+            const CBox& box = Soldier(c.worker).GetBox();
+            session.Press(CentreX(box), box.GetScreenTop() + 12);
+            session.Release(CentreX(box), box.GetScreenTop() + 12);
+            session.Tick();
+            ASSERT_EQ(g_interface.SelectedIndex, c.worker);
+            if (c.tool != TOOL_MOVE)
+                ClickMarker(HUD_BLOCK);
+            session.Wait(wait);
+            if (const CImageBox* claim = Marker(c.claim, c.claimDx, c.claimDy)) {
+                QueueClick(*claim);
+                session.Tick();
+            }
+            session.Settle();
+            const CSoldier& walker = Soldier(c.walker);
+            const CCell* under = GetCell(walker.GetRow(), walker.GetColumn());
+            ASSERT_NE(under, nullptr);
+            EXPECT_EQ(under->GetFlags() & FLAG_STOPS_LEFT, 0)
+                << "the walker stands in kind " << under->GetKind() << " at (" << walker.GetRow() << ", "
+                << walker.GetColumn() << ")";
+            // Whatever was spent stands in the level.
+            if (c.tool == TOOL_BLOCK)
+                EXPECT_EQ(g_interface.Blocks == 0, Kind(c.row, c.col) == CELL_HARD);
+            else
+                EXPECT_NE(Kind(c.row, c.col) == CELL_LOOSE, Kind(c.row, c.col - 1) == CELL_LOOSE);
+        }
+    }
+}
+
 } // namespace

@@ -1,9 +1,12 @@
-// The 36 built-in level texts against the level table: names, sizes, squads, ammunition, hints.
+// The 36 built-in level texts against the level table: names, sizes, squads, ammunition, hints,
+// the fields in their order, and level 1 exactly as given.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
+#include "engine/glyph_tables.h"
 #include "game/world/builtin_levels.h"
 #include "game/world/level_store.h"
 #include "game/world/level_text.h"
@@ -110,6 +113,10 @@ TEST(BuiltinLevels, MatchTheLevelTable) {
         else
             EXPECT_EQ(info.size(), static_cast<size_t>(row.infoLength));
         const bool pushes = i == 9 || i == 11 || i == 28 || i == 33;
+        // Level 3 leaves its unused counts empty; they read as 0.
+        for (const char* empty : {"axes", "rockets", "blocks"})
+            if (i == 2)
+                EXPECT_EQ(Field(text, empty), "") << empty;
         EXPECT_EQ(Field(text, "pushes"), i == 2 ? "" : pushes ? "2" : "0");
         EXPECT_EQ(Field(text, "kamikazes"), i == 2 ? "" : "0");
         EXPECT_EQ(Field(text, "moves"), i == 2 ? "<missing>" : "-1");
@@ -127,4 +134,67 @@ TEST(BuiltinLevels, TunnelsPlacesItsSquadAsTheLevelListSays) {
     // Careful Release holds a 6, a value that makes an empty cell.
     const LevelData release = ParseLevelText(BuiltinLevelTexts()[33]);
     EXPECT_NE(std::find(release.map.begin(), release.map.end(), 6), release.map.end());
+}
+
+namespace {
+// The keys of a text's fields in order; a field with a second "=" shows as "<key>=?".
+std::vector<std::string> Keys(const std::string& text) {
+    std::vector<std::string> keys;
+    for (size_t start = 0;;) {
+        const size_t end = text.find('&', start);
+        const std::string field = text.substr(start, end - start);
+        const size_t equals = field.find('=');
+        std::string key = field.substr(0, equals);
+        if (equals != std::string::npos && field.find('=', equals + 1) != std::string::npos)
+            key += "=?";
+        keys.push_back(key);
+        if (end == std::string::npos)
+            return keys;
+        start = end + 1;
+    }
+}
+
+bool InTable(const KFontGlyph* table, unsigned char c) {
+    for (; table->character != 0; ++table)
+        if (table->character == c)
+            return true;
+    return false;
+}
+} // namespace
+
+TEST(BuiltinLevels, HoldTheirFieldsInTheOrderOfTheFormat) {
+    const std::vector<std::string> order = {"width",  "height", "map",       "axes", "bullets", "rockets",
+                                            "blocks", "pushes", "kamikazes", "info", "moves",   "name"};
+    std::vector<std::string> withoutMoves = order;
+    withoutMoves.erase(withoutMoves.begin() + 10);
+    const auto& texts = BuiltinLevelTexts();
+    for (int i = 0; i < kBuiltinLevelCount; ++i)
+        EXPECT_EQ(Keys(texts[i]), i == 2 ? withoutMoves : order) << "level " << i + 1;
+}
+
+TEST(BuiltinLevels, LevelOneIsTheGivenTextByteForByte) {
+    EXPECT_EQ(
+        BuiltinLevelTexts()[0],
+        "width=14&height=11&map=0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0"
+        ",0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,250"
+        "0,5000,0,0,1,0,0,1,1,0,1,1,0,1,1,1,1,1,1,1,1,1,1,1,1,1,2506,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,"
+        "1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1&axes=0&bullets=0&rockets=0&blocks=0&pushes=0"
+        "&kamikazes=0&info=Learn how to walk, climb, and jump&moves=-1&name=Kinetics");
+}
+
+// The two hints that we write, levels 24 and 26: their lengths are fixed, a "&" or "=" would break
+// the text into other fields, and a character missing from a font would draw as nothing.
+TEST(BuiltinLevels, WrittenHintsUseOnlyGlyphsOfTheFonts) {
+    for (const auto& [index, length] : {std::pair{23, 77u}, std::pair{25, 73u}}) {
+        const std::string& text = BuiltinLevelTexts()[index];
+        const size_t from = text.find("&info=") + 6;
+        const std::string info = text.substr(from, text.find("&moves=") - from);
+        SCOPED_TRACE(info);
+        EXPECT_EQ(info.size(), length);
+        EXPECT_EQ(info.find_first_of("&="), std::string::npos);
+        for (const unsigned char c : info) {
+            EXPECT_TRUE(InTable(kGlyphTable8pt, c)) << "the 8-point fonts have no '" << c << "'";
+            EXPECT_TRUE(InTable(kGlyphTable16pt, c)) << "the 16-point font has no '" << c << "'";
+        }
+    }
 }

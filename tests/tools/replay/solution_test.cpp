@@ -144,6 +144,21 @@ TEST_F(ReplayTest, TheSameSolutionGivesTheSameGameEveryTime) {
     EXPECT_EQ(session.StateHash(), hash);
 }
 
+TEST_F(ReplayTest, TheFrameHookSeesEveryTickInOrderAndChangesNothing) {
+    const std::string solution = "select 1\nwalk +2\nwait 7\ntool gun\n";
+    const SolutionResult plain = Play(solution, WithBullets(kLevel));
+    const std::uint64_t hash = session.StateHash();
+    std::vector<int> seen;
+    session.SetFrameHook([&seen](int tick) { seen.push_back(tick); });
+    const SolutionResult hooked = Play(solution, WithBullets(kLevel));
+    session.SetFrameHook(nullptr);
+    EXPECT_EQ(hooked.ticks, plain.ticks);
+    EXPECT_EQ(session.StateHash(), hash);
+    ASSERT_EQ(seen.size(), static_cast<size_t>(plain.ticks));
+    for (size_t i = 0; i < seen.size(); ++i)
+        EXPECT_EQ(seen[i], static_cast<int>(i) + 1);
+}
+
 TEST_F(ReplayTest, AMarkerOutsideTheFieldIsDraggedIntoViewAndTheWalkWins) {
     const std::string level = LevelOf(
         {"..............................", "..............................", "..............................",
