@@ -10,7 +10,8 @@
 namespace {
 constexpr int READ_BYTES = 16384;
 
-// Opens the decoder over a file of its own; the decoder closes the file with itself.
+// Opens the decoder over a file of its own; the decoder closes the file with itself. Opening a
+// chained file leaves the decoder at its last link, so it is put back at the start of the first.
 bool OpenDecoder(const char* path, OggVorbis_File* decoder) {
     FILE* file = std::fopen(path, "rb");
     if (!file)
@@ -19,6 +20,7 @@ bool OpenDecoder(const char* path, OggVorbis_File* decoder) {
         std::fclose(file);
         return false;
     }
+    ov_raw_seek(decoder, 0);
     return true;
 }
 } // namespace
@@ -30,10 +32,12 @@ bool KAudio::LoadOggSample(const char* path) {
         return false;
     // Summed in 64 bits: a long file must not wrap the count round to a small buffer.
     uint64_t total = 0;
+    const vorbis_info* first = ov_info(&decoder, -1);
     char chunk[READ_BYTES];
     int section = 0;
     long n;
-    while ((n = ov_read(&decoder, chunk, READ_BYTES, 0, 2, 1, &section)) > 0)
+    while (first && (n = ov_read(&decoder, chunk, READ_BYTES, 0, 2, 1, &section)) > 0 &&
+           LinkKeepsFormat(&decoder, section, first->channels, first->rate))
         total += static_cast<uint64_t>(n);
     ov_clear(&decoder);
     if (total == 0 || total > INT32_MAX)
@@ -72,7 +76,7 @@ bool KAudio::DecodeOggSample(OggVorbis_File* decoder, uint64_t total) {
         const int want = static_cast<int>(std::min<uint64_t>(total - decoded, READ_BYTES));
         const long n = ov_read(decoder, reinterpret_cast<char*>(memoryFile.bytes.data() + decoded), want, 0,
                                2, 1, &section);
-        if (n <= 0)
+        if (n <= 0 || !LinkKeepsFormat(decoder, section, info->channels, info->rate))
             break;
         decoded += static_cast<uint64_t>(n);
     }

@@ -131,6 +131,12 @@ void KAudio::FillStreamHalf(int32_t half) {
             int section = 0;
             n = ov_read(&streamState->decoder, reinterpret_cast<char*>(bytes + filled),
                         static_cast<int>(STREAM_HALF_BYTES - filled), 0, 2, 1, &section);
+            // What a link of another format gave is not the track's: it is left silent.
+            if (n > 0 && !LinkKeepsFormat(&streamState->decoder, section, streamState->format.channels,
+                                          streamState->format.samplesPerSec)) {
+                std::memset(bytes + filled, 0, static_cast<size_t>(n));
+                n = 0;
+            }
             if (n > 0) {
                 filled += static_cast<uint32_t>(n);
                 if (filled < STREAM_HALF_BYTES)

@@ -11,6 +11,13 @@
 #include "platform/sound_buffer.h"
 #include "platform/thread_event.h"
 
+// A chained Ogg file may change its channels or rate from one link to the next, but a sound object
+// plays one format: a read that reached a link of another format counts as the end of the file.
+inline bool LinkKeepsFormat(OggVorbis_File* decoder, int link, long channels, long rate) {
+    const vorbis_info* info = ov_info(decoder, link);
+    return info && info->channels == channels && info->rate == rate;
+}
+
 struct KStreamState {
     platform::WaveFormat format;
     OggVorbis_File decoder{};

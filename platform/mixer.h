@@ -25,8 +25,6 @@ public:
     // Writes frames of interleaved stereo and moves every playing buffer on by as much.
     void Render(int16_t* out, uint32_t frameCount);
 
-    uint32_t GetOutputRate() const { return outputRate; }
-
 private:
     friend class SoundBuffer;
     friend class SoundNotify;

@@ -65,7 +65,6 @@ public:
     int GetDirection() const { return direction; }
     int GetDx() const { return dx; }
     int GetDy() const { return dy; }
-    int GetTickCount() const { return tickCount; }
 
     // The cell that holds the centre of the soldier's box.
     int GetRow() const;
@@ -127,6 +126,7 @@ private:
     void DrawShooting(int sx, int sy);
     void DrawRocket(int sx, int sy);
     static void DrawMirrored(CGridAnim& anim, int sx, int sy);
+    static void DrawFacing(CGridAnim& anim, bool left, int sx, int sy);
     static void DrawFrameMirrored(CGridAnim& anim, int frame, int sx, int sy);
 
     bool exited = false;

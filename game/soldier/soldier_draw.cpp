@@ -24,48 +24,45 @@ void CSoldier::DrawFrameMirrored(CGridAnim& anim, int frame, int sx, int sy) {
     anim.ToggleFlipH();
 }
 
+void CSoldier::DrawFacing(CGridAnim& anim, bool left, int sx, int sy) {
+    if (left)
+        DrawMirrored(anim, sx, sy);
+    else
+        anim.Draw(sx, sy);
+}
+
 void CSoldier::Draw() {
     const int sx = WorldToScreenX(x);
     const int sy = WorldToScreenY(y);
+    // The left-facing states of each pair are the odd ones; the tools and dying face by direction.
+    const bool left = state % 2 == 1;
     const bool odd = direction % 2 == 1;
     switch (state) {
     case SOLDIER_IDLE_RIGHT:
-    case SOLDIER_IDLE_LEFT: {
-        const bool left = state == SOLDIER_IDLE_LEFT;
-        left ? DrawMirrored(stand, sx, sy) : stand.Draw(sx, sy);
+    case SOLDIER_IDLE_LEFT:
+        DrawFacing(stand, left, sx, sy);
         if (selected && !g_interface.ShowMissionInfo)
-            left ? DrawMirrored(selectionMarker, sx, sy) : selectionMarker.Draw(sx, sy);
+            DrawFacing(selectionMarker, left, sx, sy);
         break;
-    }
     case SOLDIER_WALK_RIGHT:
-        walk.Draw(sx, sy);
-        break;
     case SOLDIER_WALK_LEFT:
-        DrawMirrored(walk, sx, sy);
+        DrawFacing(walk, left, sx, sy);
         break;
     case SOLDIER_CLIMB_RIGHT:
-        climb.Draw(sx, sy);
-        break;
     case SOLDIER_CLIMB_LEFT:
-        DrawMirrored(climb, sx, sy);
+        DrawFacing(climb, left, sx, sy);
         break;
     case SOLDIER_FALL_RIGHT:
-        stand.Draw(sx, sy);
-        break;
     case SOLDIER_FALL_LEFT:
-        DrawMirrored(stand, sx, sy);
+        DrawFacing(stand, left, sx, sy);
         break;
     case SOLDIER_LAND_RIGHT:
-        land.Draw(sx, sy);
-        break;
     case SOLDIER_LAND_LEFT:
-        DrawMirrored(land, sx, sy);
+        DrawFacing(land, left, sx, sy);
         break;
     case SOLDIER_JUMP_RIGHT:
-        jump.Draw(sx, sy);
-        break;
     case SOLDIER_JUMP_LEFT:
-        DrawMirrored(jump, sx, sy);
+        DrawFacing(jump, left, sx, sy);
         break;
     case SOLDIER_SHOOT:
         DrawShooting(sx, sy);
@@ -74,20 +71,18 @@ void CSoldier::Draw() {
         DrawRocket(sx, sy);
         break;
     case SOLDIER_DIG:
-        odd ? DrawMirrored(dig, sx, sy) : dig.Draw(sx, sy);
+        DrawFacing(dig, odd, sx, sy);
         break;
     case SOLDIER_EXITING:
         if (tickCount < kLeaveTicks)
             leave.Draw(sx, sy);
         break;
     case SOLDIER_DYING:
-        odd ? DrawMirrored(die, sx, sy) : die.Draw(sx, sy);
+        DrawFacing(die, odd, sx, sy);
         break;
     case SOLDIER_PUSH_LEFT:
-        DrawMirrored(push, sx, sy);
-        break;
     case SOLDIER_PUSH_RIGHT:
-        push.Draw(sx, sy);
+        DrawFacing(push, left, sx, sy);
         break;
     default: // out and dead: nothing
         break;

@@ -161,11 +161,18 @@ void DrawLevelList() {
     g_interface.DrawBackdrop();
     const int progress = g_world ? g_world->Progress : 0;
     for (size_t i = 0; i < g_interface.LevelButtons.size(); ++i) {
+        // A long extra-level file makes thousands of columns: only those on the field are drawn
+        // (far ones would also wrap round the drawing calls' 16-bit positions onto it).
+        const CLevelButton& button = g_interface.LevelButtons[i];
+        if (button.GetScreenLeft() >= kFieldWidth || button.GetScreenRight() < 0 ||
+            button.GetScreenTop() >= kFieldHeight || button.GetScreenBottom() < 0) {
+            continue;
+        }
         const bool locked = static_cast<int>(i) > progress;
         if (locked) {
             Tint(0.7f, 0.7f, 0.7f);
         }
-        g_interface.LevelButtons[i].Draw(locked);
+        button.Draw(locked);
     }
     if (PointerIn(g_interface.BackBox)) {
         Tint(1, 0, 0);

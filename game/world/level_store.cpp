@@ -2,6 +2,7 @@
 // progress is replaced by rename so that it is never lost half-written.
 #include "game/world/level_store.h"
 
+#include <cerrno>
 #include <cstdint>
 #include <unistd.h>
 
@@ -69,12 +70,21 @@ bool WriteProgressFile(const std::string& path, int value) {
     const unsigned char bytes[4] = {static_cast<unsigned char>(bits), static_cast<unsigned char>(bits >> 8),
                                     static_cast<unsigned char>(bits >> 16),
                                     static_cast<unsigned char>(bits >> 24)};
-    bool ok = std::fwrite(bytes, 1, sizeof bytes, file) == sizeof bytes;
-    ok = std::fflush(file) == 0 && ok;
-    ok = ::fsync(fileno(file)) == 0 && ok;
-    ok = std::fclose(file) == 0 && ok;
-    if (!ok || std::rename(temporary.c_str(), path.c_str()) != 0) {
+    // The first failure is the reason reported; the steps after it still run, to close the file.
+    int reason = 0;
+    auto step = [&reason](bool done) {
+        if (!done && reason == 0)
+            reason = errno ? errno : EIO;
+    };
+    step(std::fwrite(bytes, 1, sizeof bytes, file) == sizeof bytes);
+    step(std::fflush(file) == 0);
+    step(::fsync(fileno(file)) == 0);
+    step(std::fclose(file) == 0);
+    if (reason == 0)
+        step(std::rename(temporary.c_str(), path.c_str()) == 0);
+    if (reason != 0) {
         std::remove(temporary.c_str());
+        errno = reason;
         return false;
     }
     return true;

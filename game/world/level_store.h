@@ -17,7 +17,7 @@ void ReadExtraLevelFile(const std::string& path, std::vector<std::string>& texts
 // The value kept in the progress file; a missing or short file counts as 0.
 int ReadProgressFile(const std::string& path);
 // Writes the value to a temporary file beside path and renames it over path, so that a failed
-// write leaves the old file as it was. False when anything fails.
+// write leaves the old file as it was. False when anything fails, with errno telling why.
 bool WriteProgressFile(const std::string& path, int value);
 
 // The text after the last "=" when "&name=" occurs after the first character, else "Level <index + 1>".

@@ -2,6 +2,10 @@
 // the progress file, the names), the step to the next level, and the release of everything owned.
 #include "game/world/world.h"
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
 #include "game/app/random.h"
 
 #include "engine/audio.h"
@@ -23,6 +27,15 @@ std::string ProgressPath() {
     const char* folder = KSystem::GetDocumentsFolder();
     return std::string(folder ? folder : ".") + "/qvlevel.raw";
 }
+
+// A progress that cannot be kept is no reason to stop playing, but the player should know that the
+// next start will not remember it.
+void SaveProgress(int value) {
+    const std::string path = ProgressPath();
+    if (!WriteProgressFile(path, value))
+        std::fprintf(stderr, "Quorvant: the progress could not be saved in %s: %s\n", path.c_str(),
+                     std::strerror(errno));
+}
 } // namespace
 
 CWorld::CWorld() {
@@ -34,7 +47,7 @@ CWorld::CWorld() {
     if (saved > Progress)
         Progress = saved;
     if (Progress <= 0)
-        WriteProgressFile(ProgressPath(), 0);
+        SaveProgress(0);
 
     LevelIndex = -1;
     Music = nullptr;
@@ -69,7 +82,7 @@ void CWorld::NextLevel() {
     if (saved > Progress)
         Progress = saved;
     if (LevelIndex > Progress) {
-        WriteProgressFile(ProgressPath(), LevelIndex);
+        SaveProgress(LevelIndex);
         Progress = LevelIndex;
     }
 

@@ -179,6 +179,20 @@ TEST_F(AudioSample, OggSamplesDecodeWhole) {
     EXPECT_EQ(audio.GetBuffer(0)->GetFormat().channels, 2);
 }
 
+// A chained file goes on while its links keep the first one's channels and rate; a link of
+// another format ends the sample, which holds whole frames of its one format.
+TEST_F(AudioSample, ChainedOggTakesTheLinksOfTheFirstFormat) {
+    const std::string first = OggFile(Sine(4410, 1, 22050, 440, 12000), 1, 22050, 1);
+    const std::string same = OggFile(Sine(2205, 1, 22050, 660, 12000), 1, 22050, 2);
+    const std::string other = OggFile(Sine(2205, 2, 44100, 660, 12000), 2, 44100, 3);
+    KAudio audio;
+    ASSERT_TRUE(audio.LoadSample(folder.Write("same.ogg", first + same).c_str(), 80, false, 1));
+    EXPECT_EQ(audio.GetBuffer(0)->GetSize(), (4410 + 2205) * 2u);
+    ASSERT_TRUE(audio.LoadSample(folder.Write("other.ogg", first + other + same).c_str(), 80, false, 1));
+    EXPECT_EQ(audio.GetBuffer(0)->GetSize(), 4410 * 2u);
+    EXPECT_EQ(audio.GetBuffer(0)->GetFormat().channels, 1);
+}
+
 TEST_F(AudioSample, OggAnywhereInThePathChoosesTheOggReader) {
     const std::string ogg = OggFile(Sine(4410, 1, 22050, 440, 12000), 1, 22050);
     const std::string wave = WaveFile(PcmBytes(Sine(64, 1, 44100, 440, 8000)), 1, 44100);

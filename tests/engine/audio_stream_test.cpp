@@ -98,6 +98,25 @@ TEST_F(AudioStream, LoopingTrackWrapsWithTheRestOfItsHalfSilent) {
     EXPECT_EQ(audio.Contents(0, KAudio::STREAM_HALF_BYTES), first) << "the track again from its beginning";
 }
 
+// A chained track whose next link is of another format ends where that link begins: nothing of it
+// reaches the ring, which was made for the first link's format.
+TEST_F(AudioStream, ChainedTrackEndsAtALinkOfAnotherFormat) {
+    const uint32_t tail = 4410 * 4 - KAudio::STREAM_HALF_BYTES;
+    const std::string chained = OggFile(Sine(4410, 2, 44100, 441, 12000), 2, 44100, 1) +
+                                OggFile(Sine(8820, 1, 22050, 441, 12000), 1, 22050, 2);
+    ProbeAudio audio;
+    ASSERT_TRUE(audio.LoadStream(folder.Write("chained.ogg", chained).c_str()));
+    audio.SetLoop(true);
+    audio.ClearStopRequest();
+    audio.FillStreamHalf(0);
+    audio.FillStreamHalf(1);
+    const std::vector<unsigned char> second =
+        audio.Contents(KAudio::STREAM_HALF_BYTES, KAudio::STREAM_HALF_BYTES);
+    EXPECT_GT(Peak(second.data() + tail - 256, 256), 6000) << "the first link's end";
+    EXPECT_TRUE(AllZero(second.data() + tail, KAudio::STREAM_HALF_BYTES - tail)) << "none of the second link";
+    EXPECT_EQ(audio.DecoderFrame(), 0) << "looping: back at the start";
+}
+
 TEST_F(AudioStream, TrackWithoutLoopingStopsAndTheThreadGoesOn) {
     ProbeAudio audio;
     ASSERT_TRUE(audio.LoadStream(Track("once.ogg", 13230).c_str())); // 0.3 s

@@ -6,6 +6,7 @@
 #include <SDL_image.h>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include "tests/support/image_file_writer.h"
 #include "tests/support/temp_folder.h"
@@ -100,10 +101,19 @@ TEST(ImageFile, UnreadableFilesGiveAnEmptyPicture) {
         std::string bytes;
         ImageType type;
     };
+    // After the signature and the header chunk, an ancillary chunk that claims 4128 bytes of the
+    // few left: the decoder reads past the end and must stop, not loop on what it read before.
+    const std::string pastTheEnd = png.substr(0, 33) +
+                                   std::string("\0\0\x10\x20"
+                                               "cHRM",
+                                               8) +
+                                   png.substr(33);
     const Case cases[] = {
         {"truncated.png", png.substr(0, png.size() / 2), ImageType::Png},
+        {"chunk_past_the_end.png", pastTheEnd, ImageType::Png},
         {"garbage.tga", std::string(7, '\x55'), ImageType::Tga},
         {"empty.bmp", "", ImageType::Bmp},
+        {"empty.tga", "", ImageType::Tga}, // no signature to refuse it: the decoder reads at once
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -115,4 +125,99 @@ TEST(ImageFile, UnreadableFilesGiveAnEmptyPicture) {
     EXPECT_EQ(missing.GetWidth(), 0);
 }
 
+void Put(std::string& bytes, size_t at, std::uint32_t value, int count, bool bigEndian) {
+    for (int i = 0; i < count; ++i)
+        bytes[at + static_cast<size_t>(i)] =
+            static_cast<char>(value >> (8 * (bigEndian ? count - 1 - i : i)));
+}
+
+long PeakKilobytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// A small file of each type whose header claims a picture far wider than any texture.
+std::vector<std::pair<std::string, ImageType>> FilesClaimingHugePictures(const std::string& jpegPath) {
+    const TestPicture small = PatternPicture(5, 3);
+    std::string bmp = BmpFile(small);
+    Put(bmp, 18, 0x10000005, 4, false); // 268 million x 3: 3.2 GB to hold
+    std::string tga = TgaFile(small, 32, true);
+    Put(tga, 12, 65535, 2, false);
+    Put(tga, 14, 4000, 2, false);
+    std::string pcx = PcxFile(small);
+    Put(pcx, 8, 29999, 2, false);
+    Put(pcx, 10, 9999, 2, false);
+    std::string png = PngFile(small);
+    Put(png, 16, 100000, 4, true);
+    Put(png, 20, 2000, 4, true);
+    Put(png, 29, Crc32(png.substr(12, 17)), 4, true);
+    std::string tiff = TiffFile(small);
+    const size_t directory = static_cast<unsigned char>(tiff[4]) | static_cast<unsigned char>(tiff[5]) << 8;
+    for (size_t entry = directory + 2; entry + 12 <= tiff.size(); entry += 12) {
+        const unsigned tag =
+            static_cast<unsigned char>(tiff[entry]) | static_cast<unsigned char>(tiff[entry + 1]) << 8;
+        if (tag == 256 || tag == 257)
+            Put(tiff, entry + 8, tag == 256 ? 100000 : 2000, 4, false);
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 5, 3, 32, SDL_PIXELFORMAT_RGBA32);
+    EXPECT_EQ(IMG_SaveJPG(surface, jpegPath.c_str(), 90), 0);
+    SDL_FreeSurface(surface);
+    std::string jpeg = TempFolder::Read(jpegPath);
+    const size_t frame = jpeg.find("\xFF\xC0");
+    EXPECT_NE(frame, std::string::npos);
+    Put(jpeg, frame + 5, 3000, 2, true);
+    Put(jpeg, frame + 7, 65500, 2, true);
+    return {{bmp, ImageType::Bmp}, {tga, ImageType::Tga},   {pcx, ImageType::Pcx},
+            {png, ImageType::Png}, {tiff, ImageType::Tiff}, {jpeg, ImageType::Jpeg}};
+}
+
 } // namespace
+
+// The PNG decoder believes a chunk's length: a chunk that claimed a gigabyte in a file of 180 bytes
+// had it read and checksum a gigabyte of nothing first (twenty seconds and more). A PNG whose
+// chunks run past its end is refused before it is decoded, even where only its end chunk is short.
+TEST(ImageFile, PngWhoseChunksRunPastItsEndIsRefused) {
+    const TempFolder folder;
+    const std::string whole = PngFile(PatternPicture(4, 4));
+    ASSERT_EQ(ImageFile(folder.Write("whole.png", whole), ImageType::Png).GetWidth(), 4);
+    std::string longData = whole;
+    Put(longData, whole.find("IDAT") - 4, 0x7FFFFFF0, 4, true);
+    std::string longEnd = whole;
+    Put(longEnd, whole.find("IEND") - 4, 1000, 4, true);
+    for (const std::string& png : {longData, longEnd})
+        EXPECT_EQ(ImageFile(folder.Write("long_chunk.png", png), ImageType::Png).GetWidth(), 0);
+}
+
+// Seventy-eight bytes of TGA claiming 8224 x 8224 pixels: a picture no file of that size can hold,
+// which took a gigabyte and seconds to decode into nothing. Real files, packed as tight as they
+// come, still load.
+TEST(ImageFile, HeaderClaimingMorePixelsThanTheFileCouldHoldIsRefused) {
+    const TempFolder folder;
+    std::string tga = TgaFile(PatternPicture(5, 3), 32, true);
+    Put(tga, 12, 8224, 2, false);
+    Put(tga, 14, 8224, 2, false);
+    EXPECT_EQ(ImageFile(folder.Write("claims.tga", tga), ImageType::Tga).GetWidth(), 0);
+    // A one-colour 2000 x 2000 PNG is a few kilobytes: far more pixels than bytes, and genuine.
+    SDL_Surface* plain = SDL_CreateRGBSurfaceWithFormat(0, 2000, 2000, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(plain, nullptr);
+    SDL_FillRect(plain, nullptr, SDL_MapRGBA(plain->format, 10, 20, 30, 255));
+    const std::string packed = folder.File("packed.png");
+    ASSERT_EQ(IMG_SavePNG(plain, packed.c_str()), 0);
+    SDL_FreeSurface(plain);
+    EXPECT_EQ(ImageFile(packed, ImageType::Png).GetWidth(), 2000);
+}
+
+// The decoders make room for the whole picture from the header before they find the file short:
+// such a picture is refused unread instead of taking gigabytes.
+TEST(ImageFile, HeaderClaimingAPictureWiderThanAnyTextureIsRefusedUnread) {
+    const TempFolder folder;
+    int n = 0;
+    for (const auto& [bytes, type] : FilesClaimingHugePictures(folder.File("source.jpg"))) {
+        SCOPED_TRACE(n);
+        const long before = PeakKilobytes();
+        const ImageFile image(folder.Write("huge" + std::to_string(n++), bytes), type);
+        EXPECT_EQ(image.GetWidth(), 0);
+        EXPECT_LT(PeakKilobytes() - before, 256 * 1024) << "kilobytes taken";
+    }
+}

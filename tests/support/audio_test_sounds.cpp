@@ -58,7 +58,7 @@ std::string WaveFile(const std::string& pcm, int channels, uint32_t rate, int bi
     return Chunk("RIFF", body);
 }
 
-std::string OggFile(const std::vector<int16_t>& samples, int channels, uint32_t rate) {
+std::string OggFile(const std::vector<int16_t>& samples, int channels, uint32_t rate, int serial) {
     vorbis_info info;
     vorbis_info_init(&info);
     if (vorbis_encode_init_vbr(&info, channels, static_cast<long>(rate), 0.6f) != 0) {
@@ -72,7 +72,7 @@ std::string OggFile(const std::vector<int16_t>& samples, int channels, uint32_t 
     vorbis_block block;
     vorbis_block_init(&dsp, &block);
     ogg_stream_state stream;
-    ogg_stream_init(&stream, 1);
+    ogg_stream_init(&stream, serial);
 
     std::string out;
     ogg_page page;

@@ -24,6 +24,15 @@ void Put32BE(std::string& out, std::uint32_t value) {
     Put8(out, value);
 }
 
+void PngChunk(std::string& out, const char* type, const std::string& data) {
+    Put32BE(out, static_cast<std::uint32_t>(data.size()));
+    const std::string typed = std::string(type) + data;
+    out += typed;
+    Put32BE(out, Crc32(typed));
+}
+
+} // namespace
+
 std::uint32_t Crc32(const std::string& bytes) {
     std::uint32_t crc = 0xFFFFFFFFu;
     for (unsigned char byte : bytes) {
@@ -33,15 +42,6 @@ std::uint32_t Crc32(const std::string& bytes) {
     }
     return crc ^ 0xFFFFFFFFu;
 }
-
-void PngChunk(std::string& out, const char* type, const std::string& data) {
-    Put32BE(out, static_cast<std::uint32_t>(data.size()));
-    const std::string typed = std::string(type) + data;
-    out += typed;
-    Put32BE(out, Crc32(typed));
-}
-
-} // namespace
 
 TestPicture PatternPicture(int width, int height) {
     TestPicture picture{width, height, {}};

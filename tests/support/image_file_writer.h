@@ -37,6 +37,8 @@ std::string TgaFile(const TestPicture& picture, int bitsPerPixel, bool topOrigin
 std::string BmpFile(const TestPicture& picture);
 // 8-bit RGBA PNG with stored (uncompressed) deflate blocks.
 std::string PngFile(const TestPicture& picture);
+// The checksum of a PNG chunk (over its type and data).
+std::uint32_t Crc32(const std::string& bytes);
 // Uncompressed RGBA TIFF with unassociated alpha.
 std::string TiffFile(const TestPicture& picture);
 // Run-length encoded 24-bit PCX, three colour planes (alpha dropped).

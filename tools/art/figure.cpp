@@ -425,7 +425,9 @@ bool PoseTable::Parse(const std::vector<std::string>& words, size_t first, Pose*
         }
         *pose = b->second;
     }
-    for (const auto& [key, value] : keys) {
+    for (const auto& [key, binding] : keys) {
+        // A named copy: clang does not let a lambda capture a structured binding.
+        const std::string& value = binding;
         const double d = std::atof(value.c_str());
         auto point = [&](Point* pt) {
             const size_t comma = value.find(',');

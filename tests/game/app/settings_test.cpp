@@ -5,39 +5,19 @@
 
 #include <gtest/gtest.h>
 
-#include <linux/capability.h>
 #include <optional>
 #include <string>
 #include <sys/stat.h>
-#include <sys/syscall.h>
 #include <unistd.h>
 
 #include "engine/system.h"
 #include "game/app/start_dialog.h"
 #include "tests/game/app/start_dialog_events.h"
+#include "tests/support/permission_bits.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
 using Bytes = std::optional<std::string>; // no value: no file
-
-// While it lives, this thread's file access obeys the permission bits even when it runs as root.
-class PermissionBitsHold {
-public:
-    PermissionBitsHold() {
-        header.version = _LINUX_CAPABILITY_VERSION_3;
-        header.pid = 0;
-        syscall(SYS_capget, &header, saved);
-        __user_cap_data_struct dropped[2] = {saved[0], saved[1]};
-        dropped[0].effective &=
-            ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH) | (1u << CAP_FOWNER));
-        syscall(SYS_capset, &header, dropped);
-    }
-    ~PermissionBitsHold() { syscall(SYS_capset, &header, saved); }
-
-private:
-    __user_cap_header_struct header = {};
-    __user_cap_data_struct saved[2] = {};
-};
 
 class SettingsTest : public ::testing::Test {
 protected:

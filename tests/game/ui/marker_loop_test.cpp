@@ -1,5 +1,5 @@
 // Releases in play on markers, buttons and soldiers: the first-hit rule, the tool buttons, restart
-// and menu in every mode, next soldier, the selection by click, and the mends: markers rebuilt
+// and menu in every mode, next soldier, the selection by click, markers rebuilt
 // once a release changed anything, nothing done for a soldier out of play, and the release after
 // the press that closed the mission panel.
 #include "tests/game/ui/play_fixture.h"

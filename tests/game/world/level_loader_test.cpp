@@ -1,5 +1,5 @@
 // Loading level texts into the real world: level 1 and 35, map values, selection, counts, restart,
-// and the mends for texts that break the format (full grids, no soldier, no stale selection).
+// and texts that break the format (full grids, no soldier, no stale selection).
 #include <gtest/gtest.h>
 
 #include <algorithm>

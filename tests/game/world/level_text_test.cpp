@@ -1,4 +1,4 @@
-// Reading level texts: the splitter, numbers, fields, info lines, and the mends for bad texts.
+// Reading level texts: the splitter, numbers, fields, info lines, and what bad texts give.
 #include <gtest/gtest.h>
 
 #include <climits>
