@@ -1,5 +1,7 @@
 // Loading the sound slots and switching the music track. A missing file leaves its slot or the
-// music silent; nothing here stops the game.
+// music silent, with a line on the standard error; nothing here stops the game.
+#include <cstdio>
+
 #include "engine/audio.h"
 #include "engine/system.h"
 #include "game/world/sound_slots.h"
@@ -47,6 +49,19 @@ constexpr const char* kTracks[MUSIC_TRACK_COUNT] = {
     "sounds/quorvant_level3.ogg",
 };
 
+// A sound that does not load stays silent, and the game goes on; the player is told once, on the
+// standard error, which file it was.
+void ReportSilence(const char* file, int count) {
+    if (count > 1)
+        std::fprintf(stderr, "Quorvant: %s and %d more sounds could not be loaded; they stay silent\n", file,
+                     count - 1);
+    else
+        std::fprintf(stderr, "Quorvant: %s could not be loaded; it stays silent\n", file);
+}
+
+// The tracks already reported, so that a missing one is not named again at every level.
+unsigned tracksReported = 0;
+
 KAudio* SlotSound(int slot) {
     if (!g_world || slot < 0 || slot >= static_cast<int>(g_world->Sounds.size()))
         return nullptr;
@@ -70,16 +85,24 @@ bool IsSoundPlaying(int slot) {
 }
 
 void CWorld::LoadSounds() {
+    const char* firstMissing = nullptr;
+    int missing = 0;
     for (const SlotFile& slot : kSlots) {
         KAudio* sound = new KAudio;
         if (slot.file) {
-            sound->LoadSample(KSystem::MakePath(slot.file), slot.loadVolume, false,
-                              static_cast<int16_t>(slot.copies));
+            if (!sound->LoadSample(KSystem::MakePath(slot.file), slot.loadVolume, false,
+                                   static_cast<int16_t>(slot.copies))) {
+                firstMissing = firstMissing ? firstMissing : slot.file;
+                ++missing;
+            }
             if (slot.setVolume >= 0)
                 sound->SetVolume(slot.setVolume);
         }
         Sounds.push_back(sound);
     }
+    // Without a device nothing loads, and the device has said so already.
+    if (missing > 0 && KAudio::HasDevice())
+        ReportSilence(firstMissing, missing);
 }
 
 void CWorld::PlayMusic(int id) {
@@ -91,7 +114,11 @@ void CWorld::PlayMusic(int id) {
     Music = nullptr;
     if (id >= 0 && id < MUSIC_TRACK_COUNT) {
         Music = new KAudio;
-        Music->LoadStream(KSystem::MakePath(kTracks[id]));
+        if (!Music->LoadStream(KSystem::MakePath(kTracks[id])) && KAudio::HasDevice() &&
+            !(tracksReported & 1u << id)) {
+            tracksReported |= 1u << id;
+            ReportSilence(kTracks[id], 1);
+        }
     }
     MusicId = id;
     if (Music)

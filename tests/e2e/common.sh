@@ -27,10 +27,11 @@ make_program_folder() {
     [ -d "$DATA/data" ] && cp -r "$DATA/data" "$WORK/program/data"
 }
 
-# An X server on a free display (Xvfb picks the number and writes it to the descriptor), 1024 x 768.
+# An X server on a free display (Xvfb picks the number and writes it to the descriptor), 1024 x 768;
+# any arguments go to Xvfb as well.
 start_x_server() {
     exec 5>"$WORK/display"
-    Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp -auth /dev/null >"$WORK/xvfb.log" 2>&1 &
+    Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp -auth /dev/null "$@" >"$WORK/xvfb.log" 2>&1 &
     XVFB_PID=$!
     exec 5>&-
     for _ in $(seq 100); do

@@ -43,7 +43,7 @@ add_build_seeds() {
     case $target in
     levels)
         # Each built-in level text as a one-line extra-level file.
-        split -l 1 -a 2 "$BUILD/generated/levels/builtin_levels.txt" "$into/builtin_" ;;
+        grep '^width=' "$BUILD/generated/levels/builtin_levels.txt" | split -l 1 -a 2 - "$into/builtin_" ;;
     ogg_sample | music)
         # The effects; the tunes are longer than an input may be.
         for file in "$BUILD"/sounds/*.ogg; do

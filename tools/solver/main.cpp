@@ -4,6 +4,7 @@
 #include "tools/replay/level_args.h"
 #include "tools/replay/replay_session.h"
 #include "tools/replay/solution.h"
+#include "tools/solver/replay_check.h"
 #include "tools/solver/search.h"
 
 #include "game/world/world.h"
@@ -29,16 +30,20 @@ void Usage() {
                  "  --alive N     state processes kept at once (default 4000; under 1 MB each)\n"
                  "  --out FILE    write the solution to FILE too\n"
                  "  --quiet       no progress lines\n"
+                 "  --draw        draw every frame in the search too (about ten times slower)\n"
+                 "The win is then played by the replay tool, which draws every frame as the game does.\n"
                  "Exits 0 with a win that replays, 1 when none was found, 2 on bad arguments, 3 when\n"
-                 "the search could not run or its win did not replay.\n");
+                 "the search could not run or its win did not replay. The game's \"No sound\" line is\n"
+                 "expected: each state is a forked copy of the game, which must open no sound device.\n"
+                 "Example: solver 5 --seconds 60 > /tmp/05.txt && replay 5 /tmp/05.txt\n");
 }
 
 // Reads the options out of the arguments; false on a bad one.
-bool ReadOptions(std::vector<std::string>& args, SearchBudget& budget, std::string& out) {
+bool ReadOptions(std::vector<std::string>& args, SearchBudget& budget, std::string& out, bool& draw) {
     for (size_t i = 0; i < args.size();) {
         const std::string& word = args[i];
-        if (word == "--quiet") {
-            budget.progress = false;
+        if (word == "--quiet" || word == "--draw") {
+            (word == "--quiet" ? budget.progress : draw) = word == "--draw";
             args.erase(args.begin() + i);
             continue;
         }
@@ -69,12 +74,21 @@ bool ReadOptions(std::vector<std::string>& args, SearchBudget& budget, std::stri
 
 // A fork copies one thread, so the game must run on one: the rasteriser without its threads, no
 // sound device (the game plays silent without one), and a window on no display server, whose
-// connection the copies would share. Mesa's shader cache writes from a thread of its own.
-void UseOneThread() {
+// connection the copies would share. Mesa's shader cache writes from a thread of its own. Unless
+// asked to draw, the driver draws nothing: the game never reads its pixels, and the replay tool
+// checks the win with every frame drawn. Ctrl-C ends the search, not only a frame.
+void PrepareTheGame(bool draw) {
     ::setenv("LP_NUM_THREADS", "0", 1);
     ::setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
     ::setenv("SDL_AUDIODRIVER", "none", 1);
     ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    ::setenv("SDL_NO_SIGNAL_HANDLERS", "1", 1);
+    // The driver that draws nothing would hand the drawing to a thread of its own.
+    ::setenv("GALLIUM_THREAD", "0", 1);
+    if (draw)
+        ::unsetenv("GALLIUM_NOOP");
+    else
+        ::setenv("GALLIUM_NOOP", "true", 1);
 }
 
 // "Level 5, "Build"" or "levels.txt line 2, "Dug In"".
@@ -98,23 +112,15 @@ std::string Searched(const SearchResult& result, const SearchBudget& budget) {
     return text + ".\n";
 }
 
-// The win played again from the level's start, as the replay tool plays a solution file.
-SolutionResult Replay(ReplaySession& session, const std::vector<std::string>& args, const std::string& text) {
-    SolutionResult result;
-    std::vector<SolutionCommand> commands;
-    if (!StartNamedLevel(session, args, result.error) ||
-        !ParseSolution("solver", text, commands, result.error))
-        return result;
-    return PlaySolution(session, "solver", commands);
-}
-
-int Report(ReplaySession& session, const std::vector<std::string>& args, const SearchResult& result,
-           const SearchBudget& budget, const std::string& out) {
+int Report(const std::vector<std::string>& args, const SearchResult& result, const SearchBudget& budget,
+           const std::string& out) {
     const std::string header = Header(args);
     if (!result.won) {
         std::string text = header;
         if (result.exhausted)
             text += "no win: every state the moves reach was searched.\n";
+        else if (result.interrupted)
+            text += "interrupted, no win " + std::to_string(result.depth) + " moves deep or less.\n";
         else
             text += "no win within the budget, searched " + std::to_string(result.depth) + " moves deep.\n";
         std::printf("%s%s", text.c_str(), Searched(result, budget).c_str());
@@ -123,13 +129,12 @@ int Report(ReplaySession& session, const std::vector<std::string>& args, const S
     std::string commands;
     for (const std::string& command : result.solution)
         commands += command + "\n";
-    const SolutionResult replayed = Replay(session, args, commands);
-    const bool won = replayed.outcome == OUTCOME_WON && replayed.error.empty();
+    std::string replayed;
+    const bool won = ReplayWithTool(args, commands, replayed);
     std::string text = header + "the shortest win, " + std::to_string(result.solution.size()) + " moves, " +
                        std::to_string(result.ticks) + " ticks.\n" + Searched(result, budget);
-    text +=
-        won ? "# Replayed from the start: " + DescribeResult(replayed) + ".\n"
-            : "# But replayed from the start it is " + DescribeResult(replayed) + " " + replayed.error + "\n";
+    text += won ? "# Replayed from the start by the replay tool: " + replayed + ".\n"
+                : "# But the replay tool, from the start, says: " + replayed + "\n";
     text += commands;
     std::printf("%s", text.c_str());
     if (!out.empty()) {
@@ -149,11 +154,12 @@ int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     SearchBudget budget;
     std::string out;
-    if (!ReadOptions(args, budget, out)) {
+    bool draw = false;
+    if (!ReadOptions(args, budget, out, draw)) {
         Usage();
         return 2;
     }
-    UseOneThread();
+    PrepareTheGame(draw);
     OwnHome home;
     if (!home.Made()) {
         std::fprintf(stderr, "solver: no temporary folder for the progress file\n");
@@ -175,7 +181,7 @@ int main(int argc, char** argv) {
         if (!result.error.empty())
             std::fprintf(stderr, "solver: %s\n", result.error.c_str());
         else
-            status = Report(session, args, result, budget, out);
+            status = Report(args, result, budget, out);
     }
     ReplaySession::Close();
     return status;

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <deque>
 #include <dirent.h>
+#include <fstream>
 #include <memory>
 #include <poll.h>
 #include <sstream>
@@ -21,6 +22,12 @@
 #include <unordered_set>
 
 namespace {
+
+volatile std::sig_atomic_t g_stop = 0;
+
+void Stop(int) {
+    g_stop = 1;
+}
 
 struct Node {
     int parent = -1;
@@ -176,7 +183,7 @@ void Coordinator::Dispatch() {
                 std::string text = "FORK " + std::to_string(node) + "\n";
                 for (const std::string& command : PathTo(node))
                     text += command + "\n";
-                if (!nodes[0].channel->Send(text)) {
+                if (!nodes[0].channel || !nodes[0].channel->Send(text)) {
                     ++result.faults;
                     continue;
                 }
@@ -399,6 +406,10 @@ SearchResult Coordinator::Run() {
     // States that leave are reaped at once; orphans come to this process to be reaped.
     std::signal(SIGCHLD, SIG_IGN);
     ::prctl(PR_SET_CHILD_SUBREAPER, 1);
+    // The state processes die of it by default; this one stops and says how far it came.
+    g_stop = 0;
+    std::signal(SIGINT, Stop);
+    std::signal(SIGTERM, Stop);
     // One connection a kept state: as many as the descriptors allow, a few spare.
     rlimit files;
     if (::getrlimit(RLIMIT_NOFILE, &files) == 0) {
@@ -410,7 +421,7 @@ SearchResult Coordinator::Run() {
     }
     if (StartRoot()) {
         toList.assign(depthNodes.begin(), depthNodes.end());
-        while (winner < 0 && !OverBudget()) {
+        while (winner < 0 && !OverBudget() && !g_stop) {
             Dispatch();
             if (running == 0 && moves.empty() && toList.empty()) {
                 if (!NextDepth()) {
@@ -433,6 +444,9 @@ SearchResult Coordinator::Run() {
     newcomers.clear();
     listener.Close();
     std::signal(SIGCHLD, SIG_DFL);
+    std::signal(SIGINT, SIG_DFL);
+    std::signal(SIGTERM, SIG_DFL);
+    result.interrupted = g_stop != 0;
     result.seconds = Elapsed();
     return result;
 }
@@ -440,24 +454,32 @@ SearchResult Coordinator::Run() {
 } // namespace
 
 SearchResult SearchShortestWin(ReplaySession& session, const SearchBudget& budget) {
-    if (ThreadCount() != 1) {
+    const std::vector<std::string> threads = ThreadNames();
+    if (threads.size() != 1) {
         SearchResult result;
-        result.error = "the game runs " + std::to_string(ThreadCount()) +
-                       " threads; a fork would copy only one (set LP_NUM_THREADS=0 and open no sound device)";
+        result.error = "the game runs " + std::to_string(threads.size()) + " threads (";
+        for (size_t i = 0; i < threads.size(); ++i)
+            result.error += (i ? ", " : "") + threads[i];
+        result.error += "), and a fork copies only one";
         return result;
     }
     Coordinator coordinator(session, budget);
     return coordinator.Run();
 }
 
-int ThreadCount() {
+std::vector<std::string> ThreadNames() {
+    std::vector<std::string> names;
     DIR* tasks = ::opendir("/proc/self/task");
     if (!tasks)
-        return -1;
-    int count = 0;
-    while (const dirent* entry = ::readdir(tasks))
-        if (entry->d_name[0] != '.')
-            ++count;
+        return names;
+    while (const dirent* entry = ::readdir(tasks)) {
+        if (entry->d_name[0] == '.')
+            continue;
+        std::string name;
+        std::ifstream comm(std::string("/proc/self/task/") + entry->d_name + "/comm");
+        std::getline(comm, name);
+        names.push_back(name);
+    }
     ::closedir(tasks);
-    return count;
+    return names;
 }

@@ -24,6 +24,7 @@ struct SearchResult {
     bool won = false;
     // Every state reachable by the moves has been searched, and none wins.
     bool exhausted = false;
+    bool interrupted = false;          // by SIGINT or SIGTERM
     std::vector<std::string> solution; // the commands of the shortest win, in the replay's format
     int ticks = 0;                     // the ticks of the win as the search played it
     int states = 0;                    // different settled states reached, the start among them
@@ -37,8 +38,8 @@ struct SearchResult {
 };
 
 // Searches from the session's state: a level started and settled, nothing clicked yet. The session's
-// own process is left at that state. The process must have no other thread (see ThreadCount).
+// own process is left at that state. The process must have no other thread (see ThreadNames).
 SearchResult SearchShortestWin(ReplaySession& session, const SearchBudget& budget);
 
-// The threads of this process: a fork copies only the calling one.
-int ThreadCount();
+// The names of this process's threads: a fork copies only the calling one.
+std::vector<std::string> ThreadNames();

@@ -7,6 +7,7 @@
 #include "tools/solver/channel.h"
 
 #include <cinttypes>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
@@ -82,8 +83,11 @@ bool ForkStateProcess(ReplaySession& session, const std::string& address, int no
     const pid_t pid = ::fork();
     if (pid != 0)
         return pid > 0;
-    // The copy speaks on a connection of its own, never on its parent's.
+    // The copy speaks on a connection of its own, never on its parent's. It waits for its own
+    // children, and a signal to stop ends it.
     for (int fd : closeInChild)
         ::close(fd);
+    for (int signal : {SIGCHLD, SIGINT, SIGTERM})
+        std::signal(signal, SIG_DFL);
     Serve(session, address, node, commands);
 }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <unistd.h>
 
 #include "engine/audio.h"
 #include "engine/system.h"
@@ -85,4 +86,31 @@ TEST_F(SoundsTest, TheSameTrackGoesOnAndAnotherReplacesIt) {
     world->PlayMusic(9); // never asked for: the music stops and none plays
     EXPECT_EQ(world->Music, nullptr);
     EXPECT_EQ(world->MusicId, 9);
+}
+
+// Without the "sounds" folder every slot and track stays silent and the game goes on; the
+// standard error says so once for the slots and once for each track.
+TEST_F(SoundsTest, AMissingSoundsFolderLeavesEverythingSilentAndSaysSoOnce) {
+    KAudio::UseSilentDriver();
+    const KAudio keepsTheDeviceOpen;
+    ASSERT_TRUE(KAudio::HasDevice());
+    const std::string folder = KSystem::MakePath("sounds");
+    char target[4096] = {};
+    const ssize_t length = ::readlink(folder.c_str(), target, sizeof target - 1);
+    ASSERT_GT(length, 0) << "the test's program folder links the build's sounds";
+    ASSERT_EQ(::unlink(folder.c_str()), 0);
+    testing::internal::CaptureStderr();
+    world->LoadSounds();
+    world->PlayMusic(0);
+    world->PlayMusic(1);
+    world->PlayMusic(0);
+    const std::string said = testing::internal::GetCapturedStderr();
+    ASSERT_EQ(::symlink(target, folder.c_str()), 0);
+
+    ASSERT_EQ(world->Sounds.size(), 21u);
+    for (const KAudio* sound : world->Sounds)
+        EXPECT_EQ(sound->GetBuffer(0), nullptr);
+    EXPECT_EQ(said, "Quorvant: sounds/wood03.ogg and 19 more sounds could not be loaded; they stay silent\n"
+                    "Quorvant: sounds/quorvant.ogg could not be loaded; it stays silent\n"
+                    "Quorvant: sounds/quorvant_level1.ogg could not be loaded; it stays silent\n");
 }
