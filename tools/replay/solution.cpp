@@ -84,8 +84,7 @@ class Player {
 public:
     Player(ReplaySession& session, const std::string& name) : session(session), name(name) {}
 
-    // Plays one command without letting the level settle; false with the error set when it cannot
-    // be played.
+    // Plays one command; false with the error set when it cannot be played.
     bool Play(const SolutionCommand& command);
 
     std::string error;
@@ -156,10 +155,6 @@ bool Player::Play(const SolutionCommand& command) {
         session.Wait(a);
         return true;
     }
-    if (verb == "settle") {
-        session.Settle();
-        return true;
-    }
     bool played = true;
     if (verb == "select") {
         played = ClickSoldier(command, a - 1);
@@ -189,6 +184,8 @@ bool Player::Play(const SolutionCommand& command) {
     } else if (verb == "click") {
         session.Click(a, b);
     }
+    if (played && command.settle)
+        session.Settle();
     return played;
 }
 
@@ -210,13 +207,9 @@ bool ParseSolution(const std::string& name, const std::string& text, std::vector
             continue;
         for (const std::string& word : command.words)
             command.text += (command.text.empty() ? "" : " ") + word;
-        const size_t n = command.words.size();
-        if (n > 2 && command.words[n - 2] == "after") {
-            if (!ReadInt(command.words[n - 1], command.after) || command.after < 0) {
-                error = name + ":" + std::to_string(number) + ": after takes a number of ticks";
-                return false;
-            }
-            command.words.resize(n - 2);
+        if (command.words.size() > 1 && command.words.back() == "nowait") {
+            command.words.pop_back();
+            command.settle = false;
         }
         const std::string fault = CheckWords(command.words);
         if (!fault.empty()) {
@@ -245,19 +238,13 @@ SolutionResult PlaySolution(ReplaySession& session, const std::string& name,
     Player player(session, name);
     // The level fades in first.
     session.Settle();
-    for (size_t i = 0; i < commands.size(); ++i) {
+    for (const SolutionCommand& command : commands) {
         if (session.GetOutcome() != OUTCOME_UNFINISHED)
             break;
-        if (commands[i].after >= 0)
-            session.Wait(commands[i].after);
-        if (!player.Play(commands[i])) {
+        if (!player.Play(command)) {
             result.error = player.error;
             break;
         }
-        const std::string& verb = commands[i].words[0];
-        const bool next = i + 1 < commands.size() && commands[i + 1].after >= 0;
-        if (!next && verb != "wait" && verb != "settle")
-            session.Settle();
     }
     result.outcome = session.GetOutcome();
     result.ticks = session.GetTicks();

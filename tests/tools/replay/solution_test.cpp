@@ -35,17 +35,18 @@ TEST(SolutionText, CommentsAndBlankLinesAreSkippedAndLinesKeepTheirNumbers) {
     EXPECT_EQ(commands[1].line, 4);
     EXPECT_EQ(commands[1].text, "walk +3");
     EXPECT_EQ(commands[2].words, (std::vector<std::string>{"wait", "5"}));
-    EXPECT_EQ(commands[2].after, -1);
 }
 
-TEST(SolutionText, AnAfterEndingIsKeptApartFromTheCommandsWords) {
+TEST(SolutionText, AClosingNowaitIsNoWordOfTheCommandButKeepsItFromSettling) {
     std::vector<SolutionCommand> commands;
     std::string error;
-    ASSERT_TRUE(ParseSolution("s.txt", "rocket 7 0 after 20\n", commands, error)) << error;
-    ASSERT_EQ(commands.size(), 1u);
-    EXPECT_EQ(commands[0].words, (std::vector<std::string>{"rocket", "7", "0"}));
-    EXPECT_EQ(commands[0].after, 20);
-    EXPECT_EQ(commands[0].text, "rocket 7 0 after 20");
+    ASSERT_TRUE(ParseSolution("s.txt", "walk +2 nowait\nwalk +2\n", commands, error)) << error;
+    ASSERT_EQ(commands.size(), 2u);
+    EXPECT_EQ(commands[0].words, (std::vector<std::string>{"walk", "+2"}));
+    EXPECT_EQ(commands[0].text, "walk +2 nowait");
+    EXPECT_FALSE(commands[0].settle);
+    EXPECT_TRUE(commands[1].settle);
+    EXPECT_FALSE(ParseSolution("s.txt", "nowait\n", commands, error));
 }
 
 TEST(SolutionText, AFaultyCommandNamesTheFileAndLine) {
@@ -63,8 +64,6 @@ TEST(SolutionText, AFaultyCommandNamesTheFileAndLine) {
         {"next 2", "s.txt:1: next takes nothing"},
         {"key F5", "s.txt:1: key takes F6 or Escape"},
         {"wait -1", "s.txt:1: wait takes a number of ticks"},
-        {"walk +3 after soon", "s.txt:1: after takes a number of ticks"},
-        {"walk after 3", "s.txt:1: walk takes a number of cells, +N or -N"},
     };
     for (const auto& c : cases) {
         std::vector<SolutionCommand> commands;
@@ -147,6 +146,15 @@ TEST_F(ReplayTest, TheHudSeesThePointerWhereTheReplayClicked) {
         EXPECT_EQ(marker->GetAlpha(), marker->GetId() == HUD_SHOOT ? 1.0f : 0.7f) << marker->GetId();
 }
 
+TEST_F(ReplayTest, ACommandThatDoesNotSettleLeavesTheSoldierOnItsWay) {
+    const SolutionResult hurried = Play("select 1\nwalk +2 nowait\n");
+    EXPECT_TRUE(hurried.error.empty()) << hurried.error;
+    EXPECT_TRUE(g_world->Soldiers[0]->IsBusy());
+    const SolutionResult settled = Play("select 1\nwalk +2\n");
+    EXPECT_FALSE(g_world->Soldiers[0]->IsBusy());
+    EXPECT_GT(settled.ticks, hurried.ticks);
+}
+
 TEST_F(ReplayTest, TheSameSolutionGivesTheSameGameEveryTime) {
     const std::string solution = "select 1\nwalk +2\nwait 7\ntool gun\nrestart\nwait 3\n";
     const SolutionResult first = Play(solution);
@@ -170,18 +178,6 @@ TEST_F(ReplayTest, TheFrameHookSeesEveryTickInOrderAndChangesNothing) {
     ASSERT_EQ(seen.size(), static_cast<size_t>(plain.ticks));
     for (size_t i = 0; i < seen.size(); ++i)
         EXPECT_EQ(seen[i], static_cast<int>(i) + 1);
-}
-
-TEST_F(ReplayTest, ACommandAfterNTicksIsPlayedWhileTheOneBeforeStillRuns) {
-    // Five ticks into the walk the soldier is busy and refuses the walk back; played after the walk
-    // has settled, it walks back one cell.
-    const SolutionResult early = Play("select 1\nwalk +2\nwalk -1 after 5\n");
-    ASSERT_TRUE(early.error.empty()) << early.error;
-    const int walkedOn = g_world->Soldiers[0]->GetX();
-    const SolutionResult late = Play("select 1\nwalk +2\nwalk -1\n");
-    ASSERT_TRUE(late.error.empty()) << late.error;
-    EXPECT_EQ(g_world->Soldiers[0]->GetX(), walkedOn - g_tileWidth);
-    EXPECT_EQ(late.ticks, early.ticks + 12);
 }
 
 TEST_F(ReplayTest, AMarkerOutsideTheFieldIsDraggedIntoViewAndTheWalkWins) {
