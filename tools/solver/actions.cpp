@@ -111,6 +111,22 @@ bool IsSelectedAlready(int index) {
            squad[index]->IsSelected();
 }
 
+// Whether "next" gives what a click on a soldier gives: the soldier after the selected one (as the
+// button counts, out and dead ones too) is the selected one itself, or one that a click on the field
+// selects now.
+bool NextIsASelect(const ReplaySession& session) {
+    const int n = static_cast<int>(g_world->Soldiers.size());
+    const int i = g_interface.SelectedIndex;
+    const int next = i >= n - 1 || i < 0 ? 0 : i + 1;
+    if (IsSelectedAlready(next))
+        return true;
+    int x, y;
+    for (const Offer& offer : session.Offers())
+        if (offer.kind == OFFER_SOLDIER && offer.id == next)
+            return session.FindClickPoint(offer, x, y);
+    return false;
+}
+
 // The moves once the mission panel is closed, as the first click of any command closes it.
 std::string ActionsAfterPanel(ReplaySession& session) {
     if (!session.ClosePanel())
@@ -139,7 +155,7 @@ std::vector<std::string> ListActions(ReplaySession& session) {
                 add(DescribeOffer(offer));
             break;
         case OFFER_BUTTON:
-            if (offer.id == HUD_NEXT_SOLDIER)
+            if (offer.id == HUD_NEXT_SOLDIER && !NextIsASelect(session))
                 add(DescribeOffer(offer));
             else if (TargetOfButton(offer.id) >= 0)
                 for (const std::string& target : TargetsInPlace(session, offer))
