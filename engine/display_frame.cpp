@@ -2,6 +2,7 @@
 // loop and the window procedure.
 #include "engine/display.h"
 
+#include "engine/gl.h"
 #include "engine/graphic.h"
 #include "engine/system.h"
 #include "platform/window.h"
@@ -47,6 +48,10 @@ void KDisplay::FlipBackBuffer(bool waitWhileInactive, bool resetView) {
     const std::uint32_t t0 = KSystem::GetMilliseconds();
     if (SwapControl && deviceContext)
         deviceContext->SetSwapInterval(1);
+    // A swap flushes the drawing on a window system, but not on the offscreen driver, whose swap
+    // of a buffer that is never shown does nothing: there the frames' drawing would pile up in
+    // the driver (tens of megabytes a minute) for as long as the program runs.
+    glFlush();
     if (deviceContext)
         deviceContext->SwapBuffers();
     if (resetView)

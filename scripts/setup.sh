@@ -6,7 +6,7 @@ PACKAGES=(
     build-essential cmake pkg-config ninja-build
     libsdl2-dev libsdl2-image-dev libvorbis-dev libogg-dev libboost-dev
     libfreetype-dev libcairo2-dev libpng-dev fonts-dejavu-core fonts-liberation
-    libgtest-dev libbenchmark-dev xvfb xauth xdotool x11-utils xdg-utils imagemagick libx11-dev
+    libgtest-dev libbenchmark-dev valgrind xvfb xauth xdotool x11-utils xdg-utils imagemagick libx11-dev
     clang libclang-rt-14-dev
 )
 

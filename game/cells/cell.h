@@ -2,6 +2,7 @@
 // the movements it stops (flags), how it answers a shot or a blow (hits) and whether it is solid.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 class CTile;
@@ -55,6 +56,8 @@ public:
     CCell& operator=(const CCell&) = delete;
 
     virtual void AddPicture(CTile* picture);
+    // Room for that many candidates, so that a cell of many fills its list in one allocation.
+    void ReservePictures(std::size_t count) { pictures.reserve(count); }
     virtual void Draw(int x, int y);
     virtual void SetKind(int kind);
     virtual ~CCell() = default;

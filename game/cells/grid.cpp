@@ -2,6 +2,8 @@
 // vectors, so no position outside the grid, or a grid still being built, is ever read.
 #include "game/cells/grid.h"
 
+#include <iterator>
+
 #include "game/app/globals.h"
 #include "game/cells/cell.h"
 #include "game/cells/tile_anim.h"
@@ -118,6 +120,7 @@ CCell* CWorld::MakeEmptyCell() const {
     cell->SetHits(0);
     cell->SetKind(CELL_EMPTY);
     cell->SetFlags(0);
+    cell->ReservePictures(std::size(kEmptyCandidates));
     for (int entry : kEmptyCandidates)
         cell->AddPicture(TablePicture(entry));
     return cell;

@@ -1,6 +1,7 @@
 // Loading the world's eight picture sheets and building the tile-picture table over them.
 #include "game/cells/tile_table.h"
 
+#include "game/graphics/frame_anim.h"
 #include "game/graphics/tile.h"
 #include "game/world/world.h"
 
@@ -67,4 +68,11 @@ void CWorld::ClearPictureTable() {
     for (CTile* tile : PictureTable)
         delete tile;
     PictureTable.clear();
+}
+
+boost::shared_ptr<KGraphic> CWorld::SharedPicture(const std::string& name) {
+    boost::shared_ptr<KGraphic>& picture = sharedPictures[name];
+    if (!picture)
+        picture = CFrameAnim::LoadFrame(name);
+    return picture;
 }

@@ -7,12 +7,16 @@
 #include "game/app/globals.h"
 #include "game/graphics/anim_step.h"
 
-void CFrameAnim::AddFrame(const std::string& name) {
+boost::shared_ptr<KGraphic> CFrameAnim::LoadFrame(const std::string& name) {
     boost::shared_ptr<KGraphic> picture(new KGraphic());
     picture->LoadPicture(KSystem::MakePath(name.c_str()), true, true);
     // A load leaves the identity in the model-view matrix; put the 2D view back.
     KGraphic::ResetView();
-    frames.push_back(picture);
+    return picture;
+}
+
+void CFrameAnim::AddFrame(const std::string& name) {
+    frames.push_back(LoadFrame(name));
 }
 
 int CFrameAnim::GetFrameWidth(int index) const {

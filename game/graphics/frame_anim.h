@@ -14,6 +14,10 @@ public:
     virtual ~CFrameAnim() = default;
 
     void AddFrame(const std::string& name);
+    // A picture loaded once and shown by many animations (every soldier's rifle shot).
+    void AddFrame(const boost::shared_ptr<KGraphic>& picture) { frames.push_back(picture); }
+    // A frame's picture from its file, as AddFrame(name) loads it.
+    static boost::shared_ptr<KGraphic> LoadFrame(const std::string& name);
     void Clear() { frames.clear(); }
     int GetFrameCount() const { return static_cast<int>(frames.size()); }
     void SetDelay(int ticks) { delay = ticks; }

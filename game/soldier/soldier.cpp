@@ -41,7 +41,7 @@ CSoldier::CSoldier() {
 
     for (const char* file : {"images/rifle_shot1.png", "images/rifle_shot2.png", "images/rifle_shot3.png",
                              "images/rifle_shot4.png", "images/rifle_shot5.png"})
-        rifleShot.AddFrame(file);
+        rifleShot.AddFrame(world.SharedPicture(file));
     rifleShot.SetLoop(false);
     rifleShot.SetDelay(2);
     rifleShot.SetAlpha(true);

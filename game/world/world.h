@@ -4,6 +4,7 @@
 // defined in game/world, game/cells and game/effects: each group below names its file.
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@ class CEffect;
 class CSoldier;
 class CTile;
 class KAudio;
+class KGraphic;
 
 class CWorld {
 public:
@@ -58,10 +60,13 @@ public:
     void UpdatePhysics();
 
     // Pictures (game/cells/tile_table.cpp): LoadPictures loads the eight sheets, then builds the
-    // table over them. Drawing (game/cells/world_draw.cpp).
+    // table over them; SharedPicture is there too. Drawing (game/cells/world_draw.cpp).
     bool LoadPictures();
     void BuildPictureTable();
     void Draw(int cameraX, int cameraY);
+    // A frame picture loaded from its file on first use and kept while the world lives, so that
+    // the soldiers of every level share one copy (a load of the file costs more than a level).
+    boost::shared_ptr<KGraphic> SharedPicture(const std::string& name);
 
     // The data, in the order of the world's record.
     std::vector<std::vector<CCell*>> Cells;
@@ -98,6 +103,7 @@ private:
     bool effectPassRunning = false;
     bool effectsReplaced = false;
     std::vector<CEffect*> retiredEffects;
+    std::map<std::string, boost::shared_ptr<KGraphic>> sharedPictures;
 };
 
 extern CWorld* g_world;

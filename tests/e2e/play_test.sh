@@ -123,10 +123,11 @@ whitened() { # name1 name2 x y w h
 }
 
 # Waits until the HUD draws a marker in the cell, seen the way a player sees it: a marker under the
-# pointer is drawn whole, elsewhere dimmed, so its white lines brighten where the pointer comes.
-# The pictures that animate there (the soldier, the exit's glow, the hint arrows) hold no white.
-# The pointer stands at the cell's lower right corner (it is drawn down and right of its point),
-# and the block compared leaves out the cell's top rows, where a tooltip appears.
+# pointer is drawn whole, elsewhere dimmed, so its white lines brighten where the pointer comes,
+# and on the first levels its white tooltip ("walk", "climb", "jump") comes up over the cell. The
+# thin line icons can lie half under a hint arrow, so both count. The pictures that animate there
+# (the soldier, the exit's glow, the hint arrows) hold no white. The pointer stands at the cell's
+# lower right corner (it is drawn down and right of its point).
 await_marker() { # what row column
     local x y n deadline=$((SECONDS + 20))
     x=$(cell_x "$2" "$3")
@@ -138,7 +139,8 @@ await_marker() { # what row column
         point 240 24
         sleep 0.12
         shot away
-        n=$(whitened hover away $((x + 1)) $((y + 8)) 28 22)
+        n=$(($(whitened hover away $((x + 1)) $((y + 8)) 28 22) +
+            $(whitened hover away $((x - 50)) $((y - 7)) 132 15)))
         [ "$n" -ge 6 ] && return 0
         [ "$SECONDS" -ge "$deadline" ] &&
             fail "$1: no marker drawn at cell ($2, $3): $n white pixels brighter under the pointer" \

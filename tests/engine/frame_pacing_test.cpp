@@ -1,11 +1,14 @@
 // Frame pacing: the rule on given clock values, including the clock wrapping past 2^32, and the
-// real presents of the game window.
+// real presents of the game window, which leave no drawing behind in the driver.
 #include <gtest/gtest.h>
+
+#include <malloc.h>
 
 #include <cstdint>
 #include <vector>
 
 #include "engine/display.h"
+#include "engine/graphic.h"
 #include "engine/system.h"
 #include "tests/support/gl_fixture.h"
 
@@ -96,4 +99,26 @@ TEST_F(FramePacingWindow, PresentsLieAtLeastTwentyMillisecondsApartAtACapOfFifty
     // The recorded time is read after the wait: it is never ahead of the clock.
     EXPECT_LE(KDisplay::GetLastPresentTime() - presents.front(),
               KSystem::GetMilliseconds() - presents.front());
+}
+
+// On the offscreen driver the swap shows nothing and flushes nothing: without its own flush every
+// frame's drawing stayed queued in the driver, tens of megabytes a thousand frames.
+TEST_F(FramePacingWindow, DrawingDoesNotPileUpAcrossPresents) {
+    KDisplay::SetMaxFrameRate(0);
+    const auto heapInUse = [] { return mallinfo2().uordblks; };
+    const auto drawFrames = [](int count) {
+        for (int frame = 0; frame < count; ++frame) {
+            for (int i = 0; i < 100; ++i) {
+                const float x = i % 40 * 12.0f;
+                const float y = i / 40 * 12.0f;
+                KGraphic::FillRect(x, y, x + 10, y + 10, 1, 1, 1, 1);
+            }
+            KDisplay::FlipBackBuffer(true, true);
+        }
+    };
+    drawFrames(50);
+    const size_t before = heapInUse();
+    drawFrames(150);
+    EXPECT_LT(heapInUse(), before + 8 * 1024 * 1024)
+        << "bytes in use before: " << before << ", after: " << heapInUse();
 }

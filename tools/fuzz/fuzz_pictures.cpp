@@ -1,9 +1,9 @@
 // Fuzzes pictures through the engine's picture loading into textures, on the offscreen driver's
 // OpenGL context. The input's first byte chooses the file's extension (TGA, JPEG, BMP, PNG, PCX or
-// TIFF: bits 0-2), the colour key (bit 3) and whether rectangle textures may be used (bit 4); the
-// rest is the file. A loaded picture keeps the decoded size, lies in a texture of the size the
-// rules give, holds the decoded pixels (keyed ones clear) with clear texels around them, and is
-// drawn whole and, when small, as a sheet of cells and as a font.
+// TIFF: bits 0-2), the colour key (bit 3) and, for pictures of up to 2048 a side, whether
+// rectangle textures may be used (bit 4); the rest is the file. A loaded picture keeps the decoded size, lies
+// in a texture of the size the rules give, holds the decoded pixels (keyed ones clear) with clear texels
+// around them, and is drawn whole and, when small, as a sheet of cells and as a font.
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -30,6 +30,7 @@ constexpr platform::ImageType kTypes[] = {platform::ImageType::Tga, platform::Im
 // Read back only while the texture is small enough to stay fast.
 constexpr int64_t kMaxCheckedTexels = 1 << 20;
 constexpr float kMaxSheetPixels = 64 * 64;
+constexpr int kMaxSquareSide = 2048;
 
 bool contextHasRectangles = false;
 
@@ -98,12 +99,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     const int kind = (data[0] & 7) % 6;
     const bool keyed = data[0] & 8;
-    KDisplay::SetTextureRectangleForTests(contextHasRectangles && !(data[0] & 16));
     const std::string path = WriteInputFile(kNames[kind], data + 1, size - 1);
+    const platform::ImageFile decoded(path, kTypes[kind]);
+    // Without rectangle textures a picture takes a square of a power of two: a tall one of 10 000
+    // rows takes a gigabyte, as it would on such a card, and more than a run can give.
+    const bool small = std::max(decoded.GetWidth(), decoded.GetHeight()) <= kMaxSquareSide;
+    KDisplay::SetTextureRectangleForTests(contextHasRectangles && !(small && (data[0] & 16)));
     KGraphic picture;
     picture.SetColorKey(keyed, 255, 0, 255);
     const bool loaded = picture.LoadPicture(path.c_str(), true, true);
-    const platform::ImageFile decoded(path, kTypes[kind]);
     if (!loaded) {
         Check(picture.GetWidth() == 0 && picture.GetHeight() == 0);
     } else {

@@ -6,8 +6,8 @@
 #
 # Environment: BUILD (the build folder, default build-fuzz), OUT (the runs' folder, default
 # BUILD/fuzz), PARALLEL (targets at once, default all), RUNS (a target also stops after that many
-# executions), NICE (the runs' nice level, default 0), JOBS (build jobs), FUZZ_FLAGS (more
-# libFuzzer flags). The corpora in tools/fuzz/corpus stay as they are: each target works on a copy
+# executions), TIMEOUT (seconds one input may take, default 10; raise it on a machine that others
+# load), NICE (the runs' nice level, default 0), JOBS (build jobs), FUZZ_FLAGS (more libFuzzer flags). The corpora in tools/fuzz/corpus stay as they are: each target works on a copy
 # in OUT/TARGET, with the build's own sounds, pictures, level texts and solutions added as seeds;
 # an input that fails lands in OUT/TARGET-findings. One line a target tells its executions,
 # seconds, coverage (edges and features) and findings; the status is 1 when any target failed.
@@ -77,7 +77,7 @@ run_target() {
     add_build_seeds "$target" "$work/corpus"
     local dict
     dict=$(dictionary "$target")
-    local flags=(-max_total_time="$SECONDS_TO_RUN" -max_len="$(max_len "$target")" -timeout=10
+    local flags=(-max_total_time="$SECONDS_TO_RUN" -max_len="$(max_len "$target")" -timeout="${TIMEOUT:-10}"
         -rss_limit_mb=3072 -print_final_stats=1 -artifact_prefix="$work-findings/")
     [ -n "${RUNS:-}" ] && flags+=(-runs="$RUNS")
     [ -n "$dict" ] && flags+=(-dict="$dict")

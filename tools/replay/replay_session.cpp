@@ -319,15 +319,19 @@ bool ReplaySession::ClosePanel() {
 
 void ReplaySession::Tick() {
     Deliver();
+    ++ticks;
+    Turn();
+}
+
+void ReplaySession::Turn() {
     g_game.Update();
     if (!frameHook) {
         g_game.Render();
-        ++ticks;
         return;
     }
     // The frame as the game renders it, looked at between its drawing and its flip.
     g_game.DrawFrame();
-    frameHook(++ticks);
+    frameHook(ticks);
     KDisplay::FlipBackBuffer(true, true);
 }
 

@@ -52,6 +52,11 @@ struct Offer {
 
 class ReplaySession {
 public:
+    ReplaySession() = default;
+    virtual ~ReplaySession() = default;
+    ReplaySession(const ReplaySession&) = delete;
+    ReplaySession& operator=(const ReplaySession&) = delete;
+
     struct Options {
         // The headless game opens its own offscreen window; without it, the window already open
         // (a test fixture's) serves.
@@ -119,6 +124,10 @@ public:
     std::uint64_t StateHash() const;
 
     static constexpr int kSettleCap = 3000;
+
+protected:
+    // The update and the frame of a tick, after its messages: the benchmarks time the two apart.
+    virtual void Turn();
 
 private:
     static constexpr int kMaxDrags = 8;

@@ -184,7 +184,7 @@ bool Player::Play(const SolutionCommand& command) {
     } else if (verb == "click") {
         session.Click(a, b);
     }
-    if (played)
+    if (played && command.settle)
         session.Settle();
     return played;
 }
@@ -207,6 +207,10 @@ bool ParseSolution(const std::string& name, const std::string& text, std::vector
             continue;
         for (const std::string& word : command.words)
             command.text += (command.text.empty() ? "" : " ") + word;
+        if (command.words.size() > 1 && command.words.back() == "nowait") {
+            command.words.pop_back();
+            command.settle = false;
+        }
         const std::string fault = CheckWords(command.words);
         if (!fault.empty()) {
             error = name + ":" + std::to_string(number) + ": " + fault;

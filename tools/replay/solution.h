@@ -13,7 +13,9 @@
 //   wait N                N ticks exactly
 //   settle                ticks until the game stands still
 // A click on the level first closes the mission panel, as the player's first click does. After
-// each command but "wait" the replay settles.
+// each command but "wait" the replay settles, unless the command ends in "nowait": then the next
+// command follows in the next tick, so that a player's quick hand can act while things are still
+// moving (a rocket fired while a chain reaction burns and blocks fall).
 #pragma once
 
 #include <string>
@@ -24,7 +26,8 @@
 struct SolutionCommand {
     int line = 0;
     std::string text;               // the command as written, without its comment
-    std::vector<std::string> words; // the text split at blanks
+    std::vector<std::string> words; // the text split at blanks, without a closing "nowait"
+    bool settle = true;             // false when the command ends in "nowait"
 };
 
 // Splits the text into commands and checks each one's words; false with a message that names the

@@ -37,6 +37,18 @@ TEST(SolutionText, CommentsAndBlankLinesAreSkippedAndLinesKeepTheirNumbers) {
     EXPECT_EQ(commands[2].words, (std::vector<std::string>{"wait", "5"}));
 }
 
+TEST(SolutionText, AClosingNowaitIsNoWordOfTheCommandButKeepsItFromSettling) {
+    std::vector<SolutionCommand> commands;
+    std::string error;
+    ASSERT_TRUE(ParseSolution("s.txt", "walk +2 nowait\nwalk +2\n", commands, error)) << error;
+    ASSERT_EQ(commands.size(), 2u);
+    EXPECT_EQ(commands[0].words, (std::vector<std::string>{"walk", "+2"}));
+    EXPECT_EQ(commands[0].text, "walk +2 nowait");
+    EXPECT_FALSE(commands[0].settle);
+    EXPECT_TRUE(commands[1].settle);
+    EXPECT_FALSE(ParseSolution("s.txt", "nowait\n", commands, error));
+}
+
 TEST(SolutionText, AFaultyCommandNamesTheFileAndLine) {
     const struct {
         const char* text;
@@ -132,6 +144,15 @@ TEST_F(ReplayTest, TheHudSeesThePointerWhereTheReplayClicked) {
     ASSERT_TRUE(result.error.empty()) << result.error;
     for (const auto& marker : g_interface.Markers)
         EXPECT_EQ(marker->GetAlpha(), marker->GetId() == HUD_SHOOT ? 1.0f : 0.7f) << marker->GetId();
+}
+
+TEST_F(ReplayTest, ACommandThatDoesNotSettleLeavesTheSoldierOnItsWay) {
+    const SolutionResult hurried = Play("select 1\nwalk +2 nowait\n");
+    EXPECT_TRUE(hurried.error.empty()) << hurried.error;
+    EXPECT_TRUE(g_world->Soldiers[0]->IsBusy());
+    const SolutionResult settled = Play("select 1\nwalk +2\n");
+    EXPECT_FALSE(g_world->Soldiers[0]->IsBusy());
+    EXPECT_GT(settled.ticks, hurried.ticks);
 }
 
 TEST_F(ReplayTest, TheSameSolutionGivesTheSameGameEveryTime) {
