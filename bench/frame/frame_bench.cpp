@@ -255,10 +255,14 @@ void PrintTrace(const std::vector<Sample>& samples) {
     }
 }
 
-const char* DriverName() {
+// Mesa's no-op driver takes the GL calls and draws nothing.
+bool NoRasteriser() {
     const char* noop = std::getenv("GALLIUM_NOOP");
-    return noop && std::strcmp(noop, "0") != 0 && *noop ? "noop (GALLIUM_NOOP: no rasteriser at all)"
-                                                        : "llvmpipe";
+    return noop && *noop && std::strcmp(noop, "0") != 0 && std::strcmp(noop, "false") != 0;
+}
+
+const char* DriverName() {
+    return NoRasteriser() ? "noop (GALLIUM_NOOP: no rasteriser at all)" : "llvmpipe";
 }
 } // namespace
 
@@ -352,11 +356,20 @@ int main(int argc, char** argv) {
             period, 100 * bench::Median(work) / period, 100 * swap / period,
             100 * bench::Median(wait) / period);
     }
-    std::printf("busy frames: %zu, idle frames: %zu; the goal (at most %.1f ms on the busy frames) is %s\n",
-                busy.size(), idle.size(), kGoalUs / 1000,
-                busyWork.empty()                  ? "not measured: no frame had all four under way"
-                : bench::Max(busyWork) <= kGoalUs ? "met"
-                                                  : "MISSED");
+    std::printf("busy frames: %zu, idle frames: %zu\n", busy.size(), idle.size());
+    if (busyWork.empty())
+        std::printf(
+            "the goal (at most %.1f ms on the busy frames) is not measured: no frame had all four under "
+            "way\n",
+            kGoalUs / 1000);
+    else if (NoRasteriser())
+        std::printf("the goal (at most %.1f ms on the busy frames) is %s\n", kGoalUs / 1000,
+                    bench::Max(busyWork) <= kGoalUs ? "met" : "MISSED");
+    else
+        std::printf(
+            "with llvmpipe's vertex and triangle set-up on this thread the busy frames take at most %.0f us; "
+            "the goal counts the game without the rasteriser (GALLIUM_NOOP=1)\n",
+            bench::Max(busyWork));
     ReplaySession::Close();
     return same ? 0 : 1;
 }

@@ -16,6 +16,19 @@
 namespace {
 
 // The target marker that each tool button leads to.
+int ToolOfButton(int id) {
+    switch (id) {
+    case HUD_SHOOT:
+        return TOOL_GUN;
+    case HUD_DIG:
+        return TOOL_PICKAXE;
+    case HUD_ROCKET:
+        return TOOL_ROCKET;
+    default:
+        return TOOL_BLOCK;
+    }
+}
+
 int TargetOfButton(int id) {
     switch (id) {
     case HUD_SHOOT:
@@ -41,24 +54,24 @@ bool WriteAll(int fd, const std::string& text) {
     return true;
 }
 
-// The button clicked as the replay clicks it (the mission panel closed first), then the targets it
-// offers.
-std::string TargetsAfterClick(ReplaySession& session, const Offer& button) {
-    Offer now;
-    if (!session.ClosePanel() || !session.FindOffer(button, now) || !session.ClickOffer(now))
-        return "";
-    std::string lines;
+// The tool the button chooses, its targets read from the markers the HUD builds in its mode, and
+// the HUD built again as it was: the same markers a click on the button would give.
+std::vector<std::string> TargetsInPlace(const ReplaySession& session, const Offer& button) {
+    const int mode = g_interface.ToolMode;
+    g_interface.ToolMode = ToolOfButton(button.id);
+    g_interface.UpdateHud();
+    std::vector<std::string> targets;
     for (const Offer& offer : session.Offers())
         if (offer.kind == OFFER_MARKER && offer.id == TargetOfButton(button.id))
-            lines += DescribeOffer(offer) + "\n";
-    return lines;
+            targets.push_back(DescribeOffer(offer));
+    g_interface.ToolMode = mode;
+    g_interface.UpdateHud();
+    return targets;
 }
 
 // The lines that the function writes, one command a line, run in a copy of this process so that
 // what it clicks leaves this state as it is.
-std::vector<std::string> RunInCopy(ReplaySession& session,
-                                   std::string (*lines)(ReplaySession& session, const Offer& offer),
-                                   const Offer& offer) {
+std::vector<std::string> RunInCopy(ReplaySession& session, std::string (*lines)(ReplaySession& session)) {
     int ends[2];
     if (::pipe(ends) != 0)
         return {};
@@ -66,7 +79,7 @@ std::vector<std::string> RunInCopy(ReplaySession& session,
     const pid_t pid = ::fork();
     if (pid == 0) {
         ::close(ends[0]);
-        const bool written = WriteAll(ends[1], lines(session, offer));
+        const bool written = WriteAll(ends[1], lines(session));
         ::_exit(written ? 0 : 1);
     }
     ::close(ends[1]);
@@ -99,7 +112,7 @@ bool IsSelectedAlready(int index) {
 }
 
 // The moves once the mission panel is closed, as the first click of any command closes it.
-std::string ActionsAfterPanel(ReplaySession& session, const Offer&) {
+std::string ActionsAfterPanel(ReplaySession& session) {
     if (!session.ClosePanel())
         return "";
     std::string lines;
@@ -113,7 +126,7 @@ std::string ActionsAfterPanel(ReplaySession& session, const Offer&) {
 std::vector<std::string> ListActions(ReplaySession& session) {
     // What the HUD offers under the panel is not what it offers once the panel is gone.
     if (g_interface.ShowMissionInfo)
-        return RunInCopy(session, ActionsAfterPanel, Offer());
+        return RunInCopy(session, ActionsAfterPanel);
     std::vector<std::string> actions;
     const auto add = [&](const std::string& command) {
         if (std::find(actions.begin(), actions.end(), command) == actions.end())
@@ -129,7 +142,7 @@ std::vector<std::string> ListActions(ReplaySession& session) {
             if (offer.id == HUD_NEXT_SOLDIER)
                 add(DescribeOffer(offer));
             else if (TargetOfButton(offer.id) >= 0)
-                for (const std::string& target : RunInCopy(session, TargetsAfterClick, offer))
+                for (const std::string& target : TargetsInPlace(session, offer))
                     add(target);
             break;
         case OFFER_MARKER:

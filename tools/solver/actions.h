@@ -8,6 +8,8 @@
 
 #include "tools/replay/replay_session.h"
 
-// The commands in the HUD's order. A tool's targets are read in a forked copy of the process that
-// clicks the button, so the state itself is left as it is; the process must have no other thread.
+// The commands in the HUD's order. A tool's targets are those the HUD builds in its mode, the HUD
+// built again as it was afterwards. Under the mission panel the moves are read in a forked copy of
+// the process that closes it, so the state itself is left as it is; the process must have no other
+// thread.
 std::vector<std::string> ListActions(ReplaySession& session);

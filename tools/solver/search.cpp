@@ -14,10 +14,11 @@
 #include <dirent.h>
 #include <fstream>
 #include <memory>
-#include <poll.h>
 #include <sstream>
+#include <sys/epoll.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
+#include <unistd.h>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -68,13 +69,21 @@ bool ReadReport(const std::string& message, Report& report) {
 
 class Coordinator {
 public:
-    Coordinator(ReplaySession& session, const SearchBudget& budget) : session(session), budget(budget) {}
+    Coordinator(ReplaySession& session, const SearchBudget& budget)
+        : session(session), budget(budget), epoll(::epoll_create1(EPOLL_CLOEXEC)) {}
+    ~Coordinator() {
+        if (epoll >= 0)
+            ::close(epoll);
+    }
+    Coordinator(const Coordinator&) = delete;
+    Coordinator& operator=(const Coordinator&) = delete;
     SearchResult Run();
 
 private:
     enum Job { JOB_NONE, JOB_MOVE, JOB_REPLAY, JOB_LIST };
 
     bool StartRoot();
+    bool Watch(int fd);
     void Dispatch();
     bool Wait();
     void OnMessage(Channel& from, const std::string& message);
@@ -94,6 +103,8 @@ private:
     const SearchBudget budget;
     SearchResult result;
     Channel listener;
+    // Every connection is watched from the moment it is accepted; closing it ends the watch.
+    int epoll = -1;
     std::vector<Node> nodes;
     // Connections not yet born, and the node each born connection speaks for.
     std::vector<std::unique_ptr<Channel>> newcomers;
@@ -127,13 +138,13 @@ std::vector<std::string> Coordinator::PathTo(int node) const {
 }
 
 bool Coordinator::StartRoot() {
-    if (!listener.Listen()) {
+    if (!listener.Listen() || epoll < 0 || !Watch(listener.GetFd())) {
         result.error = "no socket for the state processes";
         return false;
     }
     nodes.emplace_back();
     // The start stays for the whole search: states that had no room are played again from it.
-    if (!ForkStateProcess(session, listener.GetAddress(), 0, {}, {listener.GetFd()})) {
+    if (!ForkStateProcess(session, listener.GetAddress(), 0, {}, {listener.GetFd(), epoll})) {
         result.error = "the first state process could not be forked";
         return false;
     }
@@ -146,6 +157,13 @@ bool Coordinator::StartRoot() {
         return false;
     }
     return true;
+}
+
+bool Coordinator::Watch(int fd) {
+    epoll_event event{};
+    event.events = EPOLLIN;
+    event.data.fd = fd;
+    return ::epoll_ctl(epoll, EPOLL_CTL_ADD, fd, &event) == 0;
 }
 
 void Coordinator::Dispatch() {
@@ -199,38 +217,36 @@ void Coordinator::Dispatch() {
 
 // One round of waiting for messages; false when nothing can come any more.
 bool Coordinator::Wait() {
-    std::vector<pollfd> fds;
-    fds.push_back({listener.GetFd(), POLLIN, 0});
-    for (const auto& newcomer : newcomers)
-        fds.push_back({newcomer->GetFd(), POLLIN, 0});
-    for (const auto& [fd, node] : nodeOfFd)
-        fds.push_back({fd, POLLIN, 0});
-    const int ready = ::poll(fds.data(), fds.size(), 100);
+    epoll_event events[64];
+    const int ready = ::epoll_wait(epoll, events, 64, 100);
     if (ready < 0)
         return errno == EINTR;
+    bool connecting = false;
     std::vector<int> closed;
-    for (size_t i = 0; i < fds.size(); ++i) {
-        if (fds[i].revents == 0)
-            continue;
-        if (i == 0) {
-            Channel accepted = listener.Accept();
-            if (accepted.IsOpen())
-                newcomers.push_back(std::make_unique<Channel>(std::move(accepted)));
+    for (int i = 0; i < ready; ++i) {
+        const int fd = events[i].data.fd;
+        if (fd == listener.GetFd()) {
+            connecting = true;
             continue;
         }
-        // A message before may have let this channel go: it is looked up afresh. No descriptor is
-        // opened in the round, so none is taken over by another channel.
-        Channel* channel = ChannelOf(fds[i].fd);
+        // A message before may have let this channel go: it is looked up afresh.
+        Channel* channel = ChannelOf(fd);
         std::string message;
         if (!channel)
             continue;
-        if ((fds[i].revents & POLLIN) && channel->Receive(message))
+        if ((events[i].events & EPOLLIN) && channel->Receive(message))
             OnMessage(*channel, message);
         else
-            closed.push_back(fds[i].fd);
+            closed.push_back(fd);
     }
     for (int fd : closed)
         OnClosed(fd);
+    // New connections last, so that no descriptor of this round is taken over before it is handled.
+    if (connecting) {
+        Channel accepted = listener.Accept();
+        if (accepted.IsOpen() && Watch(accepted.GetFd()))
+            newcomers.push_back(std::make_unique<Channel>(std::move(accepted)));
+    }
     return true;
 }
 

@@ -107,6 +107,7 @@ TEST_F(LevelLoaderTest, CountsComeFromTheTextAndRestartRestoresThem) {
     ASSERT_TRUE(world->LoadLevel(text));
     EXPECT_EQ(g_interface.Axes, 1);
     EXPECT_EQ(g_interface.Bullets, 4);
+    const int cornerKind = At(0, 0)->GetKind();
     g_interface.AddBullets(-3);
     g_interface.AddBlocks(2);
     world->PutPlatform(0, 0);
@@ -115,7 +116,8 @@ TEST_F(LevelLoaderTest, CountsComeFromTheTextAndRestartRestoresThem) {
     EXPECT_EQ(g_interface.Axes, 1);
     EXPECT_EQ(g_interface.Bullets, 4);
     EXPECT_EQ(g_interface.Blocks, 0);
-    EXPECT_EQ(At(0, 0)->GetKind(), CELL_EMPTY);
+    EXPECT_EQ(At(0, 0)->GetKind(), cornerKind);
+    EXPECT_NE(cornerKind, CELL_PLATFORM);
     EXPECT_FALSE(world->ReservedBits[1][1]);
 
     ASSERT_TRUE(world->LoadLevel(BuiltinLevelTexts()[2])); // Chain Reaction's empty counts
