@@ -4,9 +4,8 @@
 //   replay FILE LINE SOLUTION [PICTURES]            a line of a level file, counted from 1
 //     --picture OUT.png            the field once the solution has been played
 //     --picture-at TICK OUT.png    the field as tick TICK drew it, the play going on (repeatable)
-//   replay --verify DIR [--present-only]            every NN.txt in DIR against level NN, as a table;
-//                                                   a built-in level without one fails, unless
-//                                                   only the solutions present are checked
+//   replay --verify DIR                             every NN.txt in DIR against level NN, as a table;
+//                                                   a built-in level without one fails
 // The player's progress file is never touched: the replay keeps a home folder of its own.
 #include "tools/field_picture/field_picture.h"
 #include "tools/replay/level_args.h"
@@ -32,7 +31,7 @@ void Usage() {
     std::fprintf(stderr,
                  "usage: replay NUMBER SOLUTION [--picture OUT.png] [--picture-at TICK OUT.png]...\n"
                  "       replay FILE LINE SOLUTION [--picture OUT.png] [--picture-at TICK OUT.png]...\n"
-                 "       replay --verify DIR [--present-only]\n");
+                 "       replay --verify DIR\n");
 }
 
 // The field as the back buffer holds it now.
@@ -100,9 +99,8 @@ int PlayOne(ReplaySession& session, const std::string& solution, const std::stri
     return result.outcome == OUTCOME_WON && result.error.empty() ? 0 : 1;
 }
 
-// Every NN.txt of the folder against level NN, and every built-in level without one: a failure,
-// or only a line of the table when present-only.
-int Verify(const std::string& folder, bool presentOnly) {
+// Every NN.txt of the folder against level NN; a built-in level without one is a failure.
+int Verify(const std::string& folder) {
     std::vector<fs::path> files;
     std::error_code failed;
     for (const auto& entry : fs::directory_iterator(folder, failed))
@@ -137,9 +135,8 @@ int Verify(const std::string& folder, bool presentOnly) {
         }
         const std::string& name = g_world->LevelNames[number - 1];
         if (file.extension() == ".missing") {
-            std::printf("%-7s %-28s %-9s %s\n", file.stem().c_str(), name.c_str(), "-",
-                        presentOnly ? "no solution (not checked yet)" : "no solution");
-            allWon = allWon && presentOnly;
+            std::printf("%-7s %-28s %-9s %s\n", file.stem().c_str(), name.c_str(), "-", "no solution");
+            allWon = false;
             continue;
         }
         std::vector<SolutionCommand> commands;
@@ -177,8 +174,7 @@ int main(int argc, char** argv) {
             ++i;
         }
     }
-    const bool presentOnly = args.size() == 3 && args[0] == "--verify" && args[2] == "--present-only";
-    const bool verify = (args.size() == 2 || presentOnly) && args[0] == "--verify";
+    const bool verify = args.size() == 2 && args[0] == "--verify";
     if (!verify && args.size() != 2 && args.size() != 3) {
         Usage();
         return 2;
@@ -197,7 +193,7 @@ int main(int argc, char** argv) {
     ReplaySession session;
     std::string error;
     if (verify) {
-        status = Verify(args[1], presentOnly);
+        status = Verify(args[1]);
     } else if (!StartNamedLevel(session, std::vector<std::string>(args.begin(), args.end() - 1), error)) {
         std::fprintf(stderr, "replay: %s\n", error.c_str());
     } else {
