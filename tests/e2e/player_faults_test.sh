@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The real program under Xvfb, started with the faults a player can cause: its pictures or sounds
-# folder missing, a picture or a sound replaced by garbage or cut short, a "levels.qv" of garbage
-# or of 100 000 lines, a documents folder it cannot write, a screen without OpenGL and no screen at
+# folder missing, a picture or a sound replaced by garbage or cut short, no audio device, a
+# "levels.qv" of garbage or of 100 000 lines, a documents folder it cannot write, a screen without OpenGL and no screen at
 # all. Each says what is wrong on the standard error and either goes on without that part (the
 # window runs, and closes with status 0) or ends at once with a status other than 0; none crashes,
 # hangs or writes over the progress file. One line a case, the table of the note.
@@ -121,6 +121,16 @@ rm -r "$WORK/program/sounds"
 start_game
 expect_goes_on
 expect_said "sounds/wood03.ogg and 19 more sounds could not be loaded" "sounds/quorvant.ogg could not be loaded"
+progress_kept
+report
+
+CASE="no audio device"
+make_spoilable_folder
+# The disk driver comes up, then cannot create its output file: the device fails to open.
+SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$WORK/no such folder/out.raw" start_game
+expect_goes_on
+expect_said "No sound: the audio output could not be opened"
+[ "$(grep -c "No sound" "$WORK/game.log")" -eq 1 ] || fail "$CASE: said more than once: $(cat "$WORK/game.log")"
 progress_kept
 report
 
