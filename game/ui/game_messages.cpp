@@ -3,6 +3,7 @@
 #include "game/ui/game_messages.h"
 
 #include "game/app/game.h"
+#include "game/app/globals.h"
 #include "game/soldier/soldier.h"
 #include "game/ui/interface.h"
 #include "game/ui/play_release.h"
@@ -51,7 +52,7 @@ void OnPress(int x, int y) {
         if (soldier->GetBox().ContainsScreenPoint(x, y))
             return;
     // Every press on empty space records a drag; only a level larger than the field can scroll.
-    if (g_world->Columns > 14 || g_world->Rows > 11)
+    if (!FitsTheField(g_world->Columns, g_world->Rows))
         g_dragging = true;
     g_dragStartX = x;
     g_dragStartY = y;
