@@ -154,6 +154,30 @@ TEST_F(MarkerLoopTest, AClickOnASoldierSelectsItAloneAndPutsTheToolAway) {
     EXPECT_EQ(Marker(HUD_WALK_RIGHT, 1, 0)->GetLeft(), 7 * 32);
 }
 
+TEST_F(MarkerLoopTest, ASoldierUnderAUsedTargetIsSelectedByTheSameClick) {
+    // The gun target up and to the right of the first soldier lies over the second one's head.
+    Load(WithAmmo(LevelOf({"..............", "..............", "..............", "..............",
+                           "..............", "..............", "..............", "..............",
+                           "...=..........", "..*S.........E", "##############"}),
+                  0, 2, 0, 0));
+    g_interface.ToolMode = TOOL_GUN;
+    g_interface.UpdateHud();
+    const CImageBox* target = Marker(HUD_GUN_TARGET, 1, -1);
+    ASSERT_NE(target, nullptr);
+    const int x = 3 * 32 + 16 - g_game.CameraX;
+    const int y = 8 * 32 + 26 - g_game.CameraY;
+    ASSERT_TRUE(target->ContainsScreenPoint(x, y));
+    ASSERT_TRUE(Soldier(1).GetBox().ContainsScreenPoint(x, y));
+    session.Press(x, y);
+    session.Release(x, y);
+    session.Deliver();
+    EXPECT_EQ(Kind(8, 3), CELL_EMPTY);
+    EXPECT_EQ(g_interface.Bullets, 1);
+    EXPECT_EQ(Soldier(0).GetState(), SOLDIER_SHOOT);
+    EXPECT_EQ(g_interface.SelectedIndex, 1);
+    EXPECT_EQ(g_interface.ToolMode, TOOL_MOVE);
+}
+
 TEST_F(MarkerLoopTest, ADeadSoldierCannotBeSelectedByClickButADyingOneCan) {
     Load(kSquad);
     Soldier(1).SetAction(SOLDIER_DEAD, 0, 0);
@@ -208,32 +232,61 @@ TEST_F(MarkerLoopTest, MarkersOfTheSoldierBeforeANextSoldierAreNotUsedByTheNewOn
 }
 
 TEST_F(MarkerLoopTest, ASoldierOutOfPlayGetsNoMarkersAndItsOldOnesDoNothing) {
+    // Dead (as the spikes kill) or dying (as an effect kills) between the rebuild and the click.
+    for (int state : {SOLDIER_DEAD, SOLDIER_DYING}) {
+        SCOPED_TRACE(state);
+        Load(WithAmmo(LevelOf({"..............", "..............", "..............", "..............",
+                               "..............", "..............", "..............", "..............",
+                               "..............", "..*=.....S...E", "##############"}),
+                      0, 2, 0, 0));
+        g_interface.ToolMode = TOOL_GUN;
+        g_interface.UpdateHud();
+        ASSERT_TRUE(Has(HUD_GUN_TARGET));
+        const CImageBox& target = *Marker(HUD_GUN_TARGET, 1, 0);
+        const int x = CentreX(target);
+        const int y = CentreY(target);
+        Soldier().SetAction(state, 1, 0);
+        session.Press(x, y);
+        session.Release(x, y);
+        session.Deliver();
+        EXPECT_EQ(Kind(9, 3), CELL_SOFT);
+        EXPECT_EQ(g_interface.Bullets, 2);
+
+        // Next soldier and back: it is selected again, but only the buttons are offered.
+        g_interface.ToolMode = TOOL_MOVE;
+        g_interface.UpdateHud();
+        ClickMarker(HUD_NEXT_SOLDIER);
+        ClickMarker(HUD_NEXT_SOLDIER);
+        EXPECT_EQ(g_interface.SelectedIndex, 0);
+        for (const auto& marker : g_interface.Markers)
+            EXPECT_TRUE(IsHudButton(marker->GetId())) << "marker " << marker->GetId();
+    }
+}
+
+TEST_F(MarkerLoopTest, ASoldierThatHasLeftCanBeSelectedButNotCommanded) {
+    // Out of two: the level goes on, and the selection has passed to the other soldier.
     Load(WithAmmo(LevelOf({"..............", "..............", "..............", "..............",
                            "..............", "..............", "..............", "..............",
-                           "..............", "..*=.....S...E", "##############"}),
+                           "..............", "..*E.=...S....", "##############"}),
                   0, 2, 0, 0));
-    g_interface.ToolMode = TOOL_GUN;
-    g_interface.UpdateHud();
-    ASSERT_TRUE(Has(HUD_GUN_TARGET));
-    const CImageBox& target = *Marker(HUD_GUN_TARGET, 1, 0);
-    const int x = CentreX(target);
-    const int y = CentreY(target);
-    // Killed (as the spikes kill) between the rebuild and the click.
-    Soldier().SetAction(SOLDIER_DEAD, 0, 0);
-    session.Press(x, y);
-    session.Release(x, y);
-    session.Deliver();
-    EXPECT_EQ(Kind(9, 3), CELL_SOFT);
-    EXPECT_EQ(g_interface.Bullets, 2);
-
-    // Next soldier and back: the dead soldier is selected again, but only the buttons are offered.
-    g_interface.ToolMode = TOOL_MOVE;
-    g_interface.UpdateHud();
+    ClickMarker(HUD_WALK_RIGHT, 1, 0);
+    session.Settle();
+    ASSERT_TRUE(Soldier().HasExited());
+    ASSERT_EQ(g_game.Mode, MODE_PLAYING);
+    ASSERT_EQ(g_interface.SelectedIndex, 1);
     ClickMarker(HUD_NEXT_SOLDIER);
-    ClickMarker(HUD_NEXT_SOLDIER);
-    EXPECT_EQ(g_interface.SelectedIndex, 0);
+    ASSERT_EQ(g_interface.SelectedIndex, 0);
+    // The gun can be taken up, but it offers no target from the exit, and a click where the soft
+    // ground would be one does nothing.
+    ClickMarker(HUD_SHOOT);
+    EXPECT_EQ(g_interface.ToolMode, TOOL_GUN);
     for (const auto& marker : g_interface.Markers)
         EXPECT_TRUE(IsHudButton(marker->GetId())) << "marker " << marker->GetId();
+    session.Click(5 * 32 + 16 - g_game.CameraX, 9 * 32 + 16 - g_game.CameraY);
+    session.Settle();
+    EXPECT_EQ(Kind(9, 5), CELL_SOFT);
+    EXPECT_EQ(g_interface.Bullets, 2);
+    EXPECT_EQ(Soldier().GetState(), SOLDIER_OUT);
 }
 
 TEST_F(MarkerLoopTest, ASoldierKilledBySpikesCanBeSelectedButNotCommanded) {
