@@ -117,11 +117,13 @@ bool Tiff(const Bytes& file, int64_t& w, int64_t& h) {
     return haveWidth && haveHeight;
 }
 
+// The corners are signed, as the decoder reads them: a negative top corner makes a tall picture.
 bool Pcx(const Bytes& file, int64_t& w, int64_t& h) {
     if (!file.Has(4, 8))
         return false;
-    w = int64_t(file.Little(8, 2)) - int64_t(file.Little(4, 2)) + 1;
-    h = int64_t(file.Little(10, 2)) - int64_t(file.Little(6, 2)) + 1;
+    auto corner = [&](size_t at) { return int64_t(static_cast<int16_t>(file.Little(at, 2))); };
+    w = corner(8) - corner(4) + 1;
+    h = corner(10) - corner(6) + 1;
     return true;
 }
 

@@ -198,6 +198,15 @@ TEST(ImageFile, HeaderClaimingMorePixelsThanTheFileCouldHoldIsRefused) {
     Put(tga, 12, 8224, 2, false);
     Put(tga, 14, 8224, 2, false);
     EXPECT_EQ(ImageFile(folder.Write("claims.tga", tga), ImageType::Tga).GetWidth(), 0);
+    // PCX corners are signed: a top corner of -31169 made a 129-byte file claim 11788 x 53224
+    // pixels, and its decoding took 3 GB.
+    std::string pcx = PcxFile(PatternPicture(5, 3));
+    Put(pcx, 6, 0x863f, 2, false);
+    Put(pcx, 8, 11787, 2, false);
+    Put(pcx, 10, 22054, 2, false);
+    const long before = PeakKilobytes();
+    EXPECT_EQ(ImageFile(folder.Write("claims.pcx", pcx), ImageType::Pcx).GetWidth(), 0);
+    EXPECT_LT(PeakKilobytes() - before, 256 * 1024) << "kilobytes taken";
     // A one-colour 2000 x 2000 PNG is a few kilobytes: far more pixels than bytes, and genuine.
     SDL_Surface* plain = SDL_CreateRGBSurfaceWithFormat(0, 2000, 2000, 32, SDL_PIXELFORMAT_RGBA32);
     ASSERT_NE(plain, nullptr);
