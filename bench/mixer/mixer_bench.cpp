@@ -1,9 +1,12 @@
 // The mixer's cost for one second of output with 16 buffers playing: mono and stereo, at the
 // output rate and at others (so the rate conversion is paid), each with its own volume and pan.
+// After the table, that cost as a share of real time against the goal (under 1 %).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -12,6 +15,16 @@
 
 namespace {
 using namespace platform;
+
+constexpr double kGoalPercent = 1.0;
+// The CPU seconds per second of audio of the fastest run (0 before any).
+double g_cpuPerAudioSecond = 0;
+
+double ThreadCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + now.tv_nsec / 1e9;
+}
 
 std::unique_ptr<SoundBuffer> Tone(Mixer& mixer, int channels, uint32_t rate, int index) {
     SoundBufferDesc desc;
@@ -39,6 +52,7 @@ void MixOneSecondOfSixteenBuffers(benchmark::State& state) {
     // The size SDL asks for at a time.
     constexpr uint32_t chunk = 1024;
     std::vector<int16_t> out(chunk * 2);
+    const double start = ThreadCpuSeconds();
     for (auto _ : state) {
         for (uint32_t done = 0; done < SOUND_OUTPUT_RATE; done += chunk) {
             mixer.Render(out.data(), std::min(chunk, SOUND_OUTPUT_RATE - done));
@@ -46,10 +60,25 @@ void MixOneSecondOfSixteenBuffers(benchmark::State& state) {
         }
     }
     // Each iteration is one second of audio, so CPU seconds per iteration is the share of real time.
-    state.counters["share_of_real_time"] =
-        benchmark::Counter(1.0, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    const double perSecond = (ThreadCpuSeconds() - start) / static_cast<double>(state.iterations());
+    if (g_cpuPerAudioSecond == 0 || perSecond < g_cpuPerAudioSecond)
+        g_cpuPerAudioSecond = perSecond;
 }
 BENCHMARK(MixOneSecondOfSixteenBuffers)->Unit(benchmark::kMillisecond);
 } // namespace
 
-BENCHMARK_MAIN();
+// The library prints a share below one with a unit prefix ("5.2m"), so the share is printed here,
+// in per cent, after the table.
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    if (g_cpuPerAudioSecond == 0)
+        return 0;
+    const double percent = 100 * g_cpuPerAudioSecond;
+    std::printf("the mixer with 16 buffers: %.2f %% of real time (the fastest run); goal under %.0f %%: %s\n",
+                percent, kGoalPercent, percent < kGoalPercent ? "met" : "MISSED");
+    return 0;
+}
