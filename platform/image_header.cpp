@@ -62,18 +62,21 @@ bool Bmp(const Bytes& file, int64_t& w, int64_t& h) {
 }
 
 // The first start-of-frame segment (baseline, progressive, lossless...: 0xC0 to 0xCF but for the
-// table markers 0xC4, 0xC8 and 0xCC).
+// table markers 0xC4, 0xC8 and 0xCC). Bytes between segments are skipped up to the next 0xFF, as
+// the decoder skips them.
 bool Jpeg(const Bytes& file, int64_t& w, int64_t& h) {
     size_t at = 2;
     while (file.Has(at, 4)) {
-        if (file.At(at) != 0xFF)
-            return false;
+        if (file.At(at) != 0xFF) {
+            ++at;
+            continue;
+        }
         const unsigned char marker = file.At(at + 1);
         if (marker == 0xFF) { // fill byte
             ++at;
             continue;
         }
-        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {
+        if (marker == 0x00 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {
             at += 2;
             continue;
         }

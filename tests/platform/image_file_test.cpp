@@ -168,8 +168,12 @@ std::vector<std::pair<std::string, ImageType>> FilesClaimingHugePictures(const s
     EXPECT_NE(frame, std::string::npos);
     Put(jpeg, frame + 5, 3000, 2, true);
     Put(jpeg, frame + 7, 65500, 2, true);
-    return {{bmp, ImageType::Bmp}, {tga, ImageType::Tga},   {pcx, ImageType::Pcx},
-            {png, ImageType::Png}, {tiff, ImageType::Tiff}, {jpeg, ImageType::Jpeg}};
+    // The decoder skips stray bytes before a segment's marker; the frame is still found.
+    std::string strayBytes = jpeg;
+    strayBytes.insert(frame, "\x10\x10\xFF\x00\x10", 5);
+    return {{bmp, ImageType::Bmp},   {tga, ImageType::Tga},   {pcx, ImageType::Pcx},
+            {png, ImageType::Png},   {tiff, ImageType::Tiff}, {jpeg, ImageType::Jpeg},
+            {strayBytes, ImageType::Jpeg}};
 }
 
 } // namespace
