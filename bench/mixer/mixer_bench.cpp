@@ -6,10 +6,10 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <ctime>
 #include <memory>
 #include <vector>
 
+#include "bench/common/measure.h"
 #include "platform/mixer.h"
 #include "platform/sound_device.h"
 
@@ -19,12 +19,6 @@ using namespace platform;
 constexpr double kGoalPercent = 1.0;
 // The CPU seconds per second of audio of the fastest run (0 before any).
 double g_cpuPerAudioSecond = 0;
-
-double ThreadCpuSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + now.tv_nsec / 1e9;
-}
 
 std::unique_ptr<SoundBuffer> Tone(Mixer& mixer, int channels, uint32_t rate, int index) {
     SoundBufferDesc desc;
@@ -52,7 +46,7 @@ void MixOneSecondOfSixteenBuffers(benchmark::State& state) {
     // The size SDL asks for at a time.
     constexpr uint32_t chunk = 1024;
     std::vector<int16_t> out(chunk * 2);
-    const double start = ThreadCpuSeconds();
+    const std::int64_t start = bench::ThreadCpuNs();
     for (auto _ : state) {
         for (uint32_t done = 0; done < SOUND_OUTPUT_RATE; done += chunk) {
             mixer.Render(out.data(), std::min(chunk, SOUND_OUTPUT_RATE - done));
@@ -60,7 +54,8 @@ void MixOneSecondOfSixteenBuffers(benchmark::State& state) {
         }
     }
     // Each iteration is one second of audio, so CPU seconds per iteration is the share of real time.
-    const double perSecond = (ThreadCpuSeconds() - start) / static_cast<double>(state.iterations());
+    const double perSecond =
+        static_cast<double>(bench::ThreadCpuNs() - start) / 1e9 / static_cast<double>(state.iterations());
     if (g_cpuPerAudioSecond == 0 || perSecond < g_cpuPerAudioSecond)
         g_cpuPerAudioSecond = perSecond;
 }
