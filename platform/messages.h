@@ -28,16 +28,18 @@ bool WaitMessage(Message& out);
 // Posts the quit message (WM_QUIT with the exit code in wParam).
 void PostQuitMessage(int exitCode);
 
-// A client point packed as the mouse messages carry it: x in the low 16 bits, y in the high 16 bits.
+// A client point packed as the mouse messages carry it: x in the low 16 bits, y in the high 16 bits,
+// each read back signed. While the button is held the pointer stays captured and its moves are
+// reported past the window's edges, left of it and above it as negative numbers.
 constexpr LParam MakePointParam(int x, int y) {
     return static_cast<LParam>((static_cast<std::uint32_t>(y & 0xFFFF) << 16) |
                                static_cast<std::uint32_t>(x & 0xFFFF));
 }
-constexpr unsigned int PointParamX(LParam lParam) {
-    return static_cast<unsigned int>(lParam & 0xFFFF);
+constexpr int PointParamX(LParam lParam) {
+    return static_cast<std::int16_t>(static_cast<std::uint16_t>(lParam & 0xFFFF));
 }
-constexpr unsigned int PointParamY(LParam lParam) {
-    return static_cast<unsigned int>((lParam >> 16) & 0xFFFF);
+constexpr int PointParamY(LParam lParam) {
+    return static_cast<std::int16_t>(static_cast<std::uint16_t>((lParam >> 16) & 0xFFFF));
 }
 } // namespace platform
 

@@ -6,6 +6,9 @@
 
 #include "engine/input_state.h"
 
+#include <string>
+#include <vector>
+
 namespace {
 
 // 20 columns: the camera can scroll sideways.
@@ -128,6 +131,50 @@ TEST_F(PlayMessagesTest, ADragScrollsFromWhereThePressWasAndTheReleaseSetsTheTar
     EXPECT_EQ(g_dragStartY, 0);
     EXPECT_EQ(g_game.TargetX, std::max(0 - (CentreX(restart) - 200), -16));
     EXPECT_EQ(&Soldier(), soldier);
+}
+
+// While the button is held the pointer stays captured: moves and the release come from past the
+// window's edges with points left of it and above it negative. The view keeps following the pointer
+// (but for moves along or past the left border, which are ignored), and a release outside leaves
+// it where it stands.
+TEST_F(PlayMessagesTest, ADragThatLeavesTheWindowByAnyEdgeKeepsTheViewWhereThePointerTookIt) {
+    std::vector<std::string> rows(30, std::string(40, '.'));
+    rows[28][20] = '*';
+    rows[28][30] = 'E';
+    rows[29] = std::string(40, '#');
+    struct Case {
+        const char* edge;
+        int insideX, insideY;   // the last move inside the window
+        int outsideX, outsideY; // the move past the edge, and the release there
+        int cameraX, cameraY;   // where the view then stands
+    };
+    // The drag starts at (240, 200) with the view at (400, 300).
+    const Case cases[] = {
+        {"left", 100, 200, -40, 200, 540, 300},
+        {"top", 240, 100, 240, -40, 400, 540},
+        {"right", 400, 200, 520, 200, 120, 300},
+        {"bottom", 240, 400, 240, 455, 400, 45},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.edge);
+        Load(LevelOf(rows));
+        g_game.SetCamera(400, 300);
+        session.Press(240, 200);
+        session.Move(c.insideX, c.insideY, true);
+        session.Move(c.outsideX, c.outsideY, true);
+        session.Deliver();
+        EXPECT_TRUE(g_dragging);
+        EXPECT_EQ(g_game.CameraX, c.cameraX);
+        EXPECT_EQ(g_game.CameraY, c.cameraY);
+        session.Release(c.outsideX, c.outsideY);
+        session.Deliver();
+        EXPECT_FALSE(g_dragging);
+        EXPECT_EQ(g_game.TargetX, c.cameraX);
+        EXPECT_EQ(g_game.TargetY, c.cameraY);
+        session.Tick();
+        EXPECT_EQ(g_game.CameraX, c.cameraX);
+        EXPECT_EQ(g_game.CameraY, c.cameraY);
+    }
 }
 
 TEST_F(PlayMessagesTest, AMoveWithoutTheButtonEndsTheDrag) {
