@@ -50,6 +50,11 @@ void TranslateWindowEvent(const SDL_WindowEvent& event, Message& out) {
         if (window)
             window->NoteVisible(true);
         break;
+    case SDL_WINDOWEVENT_ENTER:
+    case SDL_WINDOWEVENT_LEAVE:
+        if (window)
+            window->NotePointer(event.event == SDL_WINDOWEVENT_ENTER);
+        break;
     default:
         break;
     }

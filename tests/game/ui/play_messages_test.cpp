@@ -1,13 +1,17 @@
 // The window-message handler's frame and what it does in play besides clicks: which modes take
-// which messages, F6 and Escape, and drag scrolling with its state machine.
+// which messages, F6 and Escape, and drag scrolling with its state machine; and the pointer the game
+// draws over the field.
 #include "tests/game/ui/play_fixture.h"
 
 #include "game/ui/game_messages.h"
 
-#include "engine/input_state.h"
+#include <SDL.h>
 
 #include <string>
 #include <vector>
+
+#include "engine/input_state.h"
+#include "platform/window.h"
 
 namespace {
 
@@ -257,6 +261,35 @@ TEST_F(PointerFrameTest, WhileADragScrollsThePointerShowsItsSecondFrame) {
     g_dragging = false;
     EXPECT_NE(still, scrolling);
     EXPECT_EQ(pointer(false), still);
+}
+
+// Once the system pointer has left the window the game's own is not left standing at the edge; it
+// comes back with the system pointer, which shows only while the game's is away.
+TEST_F(PointerFrameTest, ThePointerIsDrawnOnlyWhileTheSystemPointerIsOverTheWindow) {
+    ASSERT_TRUE(g_world->LoadLevel(LevelOfRows(kWideLevel)));
+    g_game.Mode = MODE_PLAYING;
+    KInputState::MovePointer(200, 100);
+    const auto crossing = [](Uint8 what) {
+        SDL_Event event = {};
+        event.type = SDL_WINDOWEVENT;
+        event.window.windowID = KDisplay::GetWindow()->GetId();
+        event.window.event = what;
+        SDL_PushEvent(&event);
+        g_game.Update();
+        g_game.DrawFrame();
+        return ReadPixels(200, 100, 32, 32);
+    };
+    const std::vector<ScreenPixel> inside = crossing(SDL_WINDOWEVENT_ENTER);
+    EXPECT_FALSE(KInputState::IsPointerShown());
+    const std::vector<ScreenPixel> outside = crossing(SDL_WINDOWEVENT_LEAVE);
+    EXPECT_TRUE(KInputState::IsPointerShown());
+    EXPECT_NE(outside, inside);
+    g_interface.Pointer.ClearCells();
+    g_game.DrawFrame();
+    EXPECT_EQ(ReadPixels(200, 100, 32, 32), outside) << "something of the pointer is still drawn";
+    g_interface.LoadPictures();
+    EXPECT_EQ(crossing(SDL_WINDOWEVENT_ENTER), inside);
+    EXPECT_FALSE(KInputState::IsPointerShown());
 }
 
 } // namespace
