@@ -116,6 +116,27 @@ TEST_F(MessagesTest, InputEventsReachTheHookWithWin32NumbersAndParameters) {
     EXPECT_FALSE(KDisplay::IsQuitRequested());
 }
 
+TEST_F(MessagesTest, AHeldKeysRepeatsAreKeyDownsOfAKeyThatWasDown) {
+    PushKey(SDL_KEYDOWN, SDL_SCANCODE_RETURN);
+    SDL_Event repeat = {};
+    repeat.type = SDL_KEYDOWN;
+    repeat.key.windowID = WindowId();
+    repeat.key.repeat = 1;
+    repeat.key.keysym.scancode = SDL_SCANCODE_RETURN;
+    SDL_PushEvent(&repeat);
+    PushKey(SDL_KEYUP, SDL_SCANCODE_RETURN);
+    for (int pump = 0; pump < 3; ++pump)
+        KDisplay::PumpMessage();
+    ASSERT_EQ(seen.size(), 3u);
+    const unsigned int messages[] = {WM_KEYDOWN, WM_KEYDOWN, WM_KEYUP};
+    const platform::LParam states[] = {0, KEY_WAS_DOWN, 0};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(seen[i].message, messages[i]) << i;
+        EXPECT_EQ(seen[i].wParam, VK_RETURN) << i;
+        EXPECT_EQ(seen[i].lParam, states[i]) << i;
+    }
+}
+
 TEST_F(MessagesTest, APumpTakesAtMostOneMessage) {
     PushMouseButton(SDL_MOUSEBUTTONDOWN, 1, 2);
     PushMouseButton(SDL_MOUSEBUTTONUP, 1, 2);
