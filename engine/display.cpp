@@ -36,6 +36,8 @@ KDisplay::~KDisplay() {
         WindowProc(window, WM_DESTROY, 0, 0);
         delete window;
         window = nullptr;
+        // The polled input no longer names a window that is gone.
+        KInputState::Init(nullptr);
     }
     RestoreDisplayMode();
     SwapControl = 0;

@@ -20,10 +20,10 @@ struct KPoint {
     int x = 0;
     int y = 0;
 };
-// The point a mouse message carries: x the low 16 bits of lParam, y the high 16 bits, unsigned.
+// The point a mouse message carries: x the low 16 bits of lParam, y the high 16 bits, both signed (a
+// captured drag goes on past the window's left and top edges).
 constexpr KPoint KPointOf(KLParam lParam) {
-    return KPoint{static_cast<int>(platform::PointParamX(lParam)),
-                  static_cast<int>(platform::PointParamY(lParam))};
+    return KPoint{platform::PointParamX(lParam), platform::PointParamY(lParam)};
 }
 // The lParam of a mouse message at a client point (for tools and tests that send messages).
 constexpr KLParam KPointParam(int x, int y) {

@@ -6,6 +6,7 @@
 #include "engine/key_table.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
+#include "platform/window.h"
 
 platform::Window* KInputState::window = nullptr;
 
@@ -35,6 +36,15 @@ short KInputState::GetMouseY() {
 
 bool KInputState::IsLeftButtonDown() {
     return platform::GetPointerState().leftDown;
+}
+
+bool KInputState::IsPointerInClientArea() {
+    // Without a window nothing says the pointer is elsewhere.
+    if (!window)
+        return true;
+    const platform::PointerState pointer = platform::GetPointerState();
+    return window->HasPointer() && pointer.x >= 0 && pointer.y >= 0 && pointer.x < window->GetClientWidth() &&
+           pointer.y < window->GetClientHeight();
 }
 
 void KInputState::MovePointer(int x, int y) {

@@ -20,6 +20,9 @@ public:
     static short GetMouseX();
     static short GetMouseY();
     static bool IsLeftButtonDown();
+    // The pointer is over the window's client area: the window has it and its position lies inside.
+    // A drag holds it captured past the window's edges, where its position lies outside.
+    static bool IsPointerInClientArea();
     // Puts the pointer at a client point, as a move of the mouse would (tools that play the game).
     static void MovePointer(int x, int y);
     static void ShowPointer();

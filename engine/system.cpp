@@ -91,6 +91,6 @@ void KSystem::ShowMessage(const char* caption, const char* text) {
     platform::ShowMessageBox(caption, text, KDisplay::GetWindow());
 }
 
-void KSystem::OpenDocument(const char* file, bool /*maximised: the opener chooses its window*/) {
-    platform::OpenWithShell(file);
+bool KSystem::OpenDocument(const char* file, bool /*maximised: the opener chooses its window*/) {
+    return platform::OpenWithShell(file);
 }

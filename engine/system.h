@@ -15,7 +15,8 @@ public:
     static const char* MakePath(const char* name);
     static const char* GetDocumentsFolder();
     static void ShowMessage(const char* caption, const char* text);
-    static void OpenDocument(const char* file, bool maximised);
+    // Asks the desktop to open the file; false when nothing could show it.
+    static bool OpenDocument(const char* file, bool maximised);
 
     // The counter-to-milliseconds rule of the clock, apart from the counter itself.
     static std::uint32_t CounterToMilliseconds(std::uint64_t counter, std::uint64_t frequency);

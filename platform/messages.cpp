@@ -50,6 +50,11 @@ void TranslateWindowEvent(const SDL_WindowEvent& event, Message& out) {
         if (window)
             window->NoteVisible(true);
         break;
+    case SDL_WINDOWEVENT_ENTER:
+    case SDL_WINDOWEVENT_LEAVE:
+        if (window)
+            window->NotePointer(event.event == SDL_WINDOWEVENT_ENTER);
+        break;
     default:
         break;
     }
@@ -88,6 +93,8 @@ void Translate(const SDL_Event& event, Message& out) {
         out.window = Window::FromId(event.key.windowID);
         out.message = event.type == SDL_KEYDOWN ? WM_KEYDOWN : WM_KEYUP;
         out.wParam = virtualKey;
+        if (event.type == SDL_KEYDOWN && event.key.repeat != 0)
+            out.lParam = KEY_WAS_DOWN;
         break;
     }
     default:

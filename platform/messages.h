@@ -28,16 +28,18 @@ bool WaitMessage(Message& out);
 // Posts the quit message (WM_QUIT with the exit code in wParam).
 void PostQuitMessage(int exitCode);
 
-// A client point packed as the mouse messages carry it: x in the low 16 bits, y in the high 16 bits.
+// A client point packed as the mouse messages carry it: x in the low 16 bits, y in the high 16 bits,
+// each read back signed. While the button is held the pointer stays captured and its moves are
+// reported past the window's edges, left of it and above it as negative numbers.
 constexpr LParam MakePointParam(int x, int y) {
     return static_cast<LParam>((static_cast<std::uint32_t>(y & 0xFFFF) << 16) |
                                static_cast<std::uint32_t>(x & 0xFFFF));
 }
-constexpr unsigned int PointParamX(LParam lParam) {
-    return static_cast<unsigned int>(lParam & 0xFFFF);
+constexpr int PointParamX(LParam lParam) {
+    return static_cast<std::int16_t>(static_cast<std::uint16_t>(lParam & 0xFFFF));
 }
-constexpr unsigned int PointParamY(LParam lParam) {
-    return static_cast<unsigned int>((lParam >> 16) & 0xFFFF);
+constexpr int PointParamY(LParam lParam) {
+    return static_cast<std::int16_t>(static_cast<std::uint16_t>((lParam >> 16) & 0xFFFF));
 }
 } // namespace platform
 
@@ -48,7 +50,7 @@ constexpr unsigned int WM_CLOSE = 0x0010;
 constexpr unsigned int WM_QUIT = 0x0012;
 constexpr unsigned int WM_ACTIVATEAPP =
     0x001C;                                   // wParam 1 when the window comes to the front, 0 when it leaves
-constexpr unsigned int WM_KEYDOWN = 0x0100;   // wParam: the virtual key
+constexpr unsigned int WM_KEYDOWN = 0x0100;   // wParam: the virtual key; lParam: KEY_WAS_DOWN
 constexpr unsigned int WM_KEYUP = 0x0101;     // wParam: the virtual key
 constexpr unsigned int WM_MOUSEMOVE = 0x0200; // wParam: MK_LBUTTON while held; lParam: the client point
 constexpr unsigned int WM_LBUTTONDOWN = 0x0201; // wParam: MK_LBUTTON; lParam: the client point
@@ -56,3 +58,6 @@ constexpr unsigned int WM_LBUTTONUP = 0x0202;   // wParam: 0; lParam: the client
 
 // Button state bit of the mouse messages' wParam.
 constexpr platform::WParam MK_LBUTTON = 0x0001;
+// The previous key state bit of a key-down's lParam: the key was already down. A held key repeats
+// its key-down with this bit set.
+constexpr platform::LParam KEY_WAS_DOWN = 0x40000000;

@@ -52,6 +52,10 @@ public:
     bool IsInFront() const { return focused && visible; }
     void NoteFocus(bool on) { focused = on; }
     void NoteVisible(bool on) { visible = on; }
+    // The pointer is over the window (or the platform never said otherwise), noted by the message
+    // queue as it enters and leaves. A held button keeps it captured, and the window's, outside.
+    bool HasPointer() const { return pointerInside; }
+    void NotePointer(bool inside) { pointerInside = inside; }
 
     // The open window an event's window id names, or null.
     static Window* FromId(unsigned int id);
@@ -64,6 +68,7 @@ private:
     int pixelFormat = 0;
     bool focused = true;
     bool visible = true;
+    bool pointerInside = true;
 };
 
 } // namespace platform

@@ -142,11 +142,12 @@ bool CGame::UpdateSquad() {
 
 void CGame::Update() {
     KDisplay::PumpMessage();
-    // The system pointer shows only over the caption; over the field the game draws its own.
-    if (KInputState::GetMouseY() < 0) {
-        KInputState::ShowPointer();
-    } else {
+    // Over the field the game draws its own pointer; anywhere else (over the caption, or outside
+    // the window while a drag holds the pointer) the system's shows.
+    if (KInputState::IsPointerInClientArea()) {
         KInputState::HidePointer();
+    } else {
+        KInputState::ShowPointer();
     }
     if (Mode == MODE_PLAYING) {
         UpdateLevel();
@@ -164,9 +165,19 @@ void CGame::Render() {
     KDisplay::FlipBackBuffer(true, true);
 }
 
+namespace {
+
+// The game's pointer, only while the pointer is over the field: once it has left the window it is
+// not left standing at the edge where it went out.
+void DrawPointer(int frame) {
+    if (KInputState::IsPointerInClientArea()) {
+        g_interface.Pointer.DrawFrame(frame, KInputState::GetMouseX(), KInputState::GetMouseY());
+    }
+}
+
+} // namespace
+
 void CGame::DrawFrame() {
-    const int mouseX = KInputState::GetMouseX();
-    const int mouseY = KInputState::GetMouseY();
     KGraphic::FillRect(0, 0, kFieldWidth, kFieldHeight, 0, 0, 0, 1);
     switch (Mode) {
     case MODE_PLAYING:
@@ -178,7 +189,7 @@ void CGame::DrawFrame() {
         }
         g_interface.Draw();
         // The pointer's second frame shows that a drag is scrolling the view.
-        g_interface.Pointer.DrawFrame(g_dragging ? 1 : 0, mouseX, mouseY);
+        DrawPointer(g_dragging ? 1 : 0);
         break;
     case MODE_FADE_IN:
         // The level shows frozen under the fade only when the fade leads back into play.
@@ -186,12 +197,12 @@ void CGame::DrawFrame() {
             g_world->Draw(CameraX, CameraY);
         }
         g_interface.Draw();
-        g_interface.Pointer.DrawFrame(0, mouseX, mouseY);
+        DrawPointer(0);
         KGraphic::FillRect(0, 0, kFieldWidth, kFieldHeight, 0.01f, 0.01f, 0.01f, FadeLevel);
         break;
     default:
         g_interface.Draw();
-        g_interface.Pointer.DrawFrame(0, mouseX, mouseY);
+        DrawPointer(0);
         break;
     }
 }

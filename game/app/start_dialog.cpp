@@ -9,6 +9,8 @@
 #include "game/app/settings.h"
 #include "game/app/start_dialog_layout.h"
 
+#include <string>
+
 namespace {
 struct Colour {
     float r, g, b;
@@ -118,6 +120,10 @@ void CStartDialog::Dispatch(const KQueuedMessage& message) {
     switch (message.message) {
     case WM_KEYDOWN:
     case WM_KEYUP:
+        // A held key presses once: its repeats do nothing (Return would open the help page again
+        // and again).
+        if (message.message == WM_KEYDOWN && (message.lParam & KEY_WAS_DOWN) != 0)
+            break;
         HandleKey(message.message, message.wParam);
         break;
     case WM_LBUTTONDOWN:
@@ -286,7 +292,13 @@ bool StartDialogProc(CStartDialog& dialog, KMessage message, KWParam wParam, KLP
 }
 
 void OpenHelp() {
-    KSystem::OpenDocument(KSystem::MakePath("help\\index.html"), true);
+    const std::string page = KSystem::MakePath("help\\index.html");
+    if (KSystem::OpenDocument(page.c_str(), true))
+        return;
+    // The player still learns where the page is, to open it by hand.
+    const std::string text =
+        "The help page could not be opened: no program to show it was found. It is " + page;
+    KSystem::ShowMessage("Help", text.c_str());
 }
 
 bool RunStartDialog() {

@@ -33,7 +33,7 @@ public:
     // What the desktop's dialog manager does with a message: the dialog procedure sees it first;
     // what that leaves, the dialog handles itself: Tab (Shift+Tab backwards) moves the focus,
     // Return or Space presses the focused button, Escape sends the cancel command, a click presses
-    // the button under the pointer, the close box sends "Quit".
+    // the button under the pointer, the close box sends "Quit". A held key acts once.
     void Dispatch(const KQueuedMessage& message);
     // Ends the modal loop with the value (from the dialog procedure).
     void End(int value);
@@ -84,6 +84,6 @@ bool RunStartDialog();
 // it with 0, "Help" opens the help page; every other command does nothing. True for a message it
 // handled (every command), false for everything else.
 bool StartDialogProc(CStartDialog& dialog, KMessage message, KWParam wParam, KLParam lParam);
-// Opens "help/index.html" of the program's folder with the desktop's opener; its result is not
-// looked at.
+// Opens "help/index.html" of the program's folder with the desktop's opener; when nothing can show
+// it, a message box (its text also on the standard error) says so and where the page is.
 void OpenHelp();

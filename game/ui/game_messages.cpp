@@ -26,6 +26,10 @@ bool DragRecorded() {
     return g_dragStartX != 0 && g_dragStartY != 0;
 }
 
+bool IsOnField(int x, int y) {
+    return x >= 0 && y >= 0 && x < kFieldWidth && y < kFieldHeight;
+}
+
 void EndDrag() {
     g_dragStartX = 0;
     g_dragStartY = 0;
@@ -61,7 +65,7 @@ void OnPress(int x, int y) {
 }
 
 void OnMove(KWParam buttons, int x, int y) {
-    // Moves along the left border neither scroll nor end a drag.
+    // Moves along the left border, or past it, neither scroll nor end a drag.
     if (x <= 16)
         return;
     if (!(buttons & MK_LBUTTON)) {
@@ -78,9 +82,14 @@ void OnMove(KWParam buttons, int x, int y) {
 void OnRelease(int x, int y) {
     const bool panelWasUp = g_interface.ShowMissionInfo || panelClosedByPress;
     panelClosedByPress = false;
-    // A release after a press on empty space only ends the drag, whatever lies under it.
+    // A release after a press on empty space only ends the drag, whatever lies under it. Outside
+    // the field (the pointer stays captured while the button is held) the view stays where the
+    // moves left it: past the left edge they were ignored, so the release point would throw it on.
     if (DragRecorded()) {
-        g_game.SetCameraTarget(g_dragCameraX - (x - g_dragStartX), g_dragCameraY - (y - g_dragStartY));
+        if (IsOnField(x, y))
+            g_game.SetCameraTarget(g_dragCameraX - (x - g_dragStartX), g_dragCameraY - (y - g_dragStartY));
+        else
+            g_game.SetCameraTarget(g_game.GetCameraX(), g_game.GetCameraY());
         EndDrag();
         return;
     }

@@ -119,3 +119,13 @@ void CInterface::ClearAmmo() {
     Blocks = 0;
     Rockets = 0;
 }
+
+void CInterface::PutAwayEmptyTool() {
+    const int left = ToolMode == TOOL_GUN       ? Bullets
+                     : ToolMode == TOOL_PICKAXE ? Axes
+                     : ToolMode == TOOL_BLOCK   ? Blocks
+                     : ToolMode == TOOL_ROCKET  ? Rockets
+                                                : 1;
+    if (left <= 0)
+        ToolMode = TOOL_MOVE;
+}

@@ -54,6 +54,9 @@ public:
     void AddBlocks(int n) { Blocks += n; }
     void AddRockets(int n) { Rockets += n; }
     void ClearAmmo();
+    // A tool with nothing left is never the tool mode: it goes back to movement, so that the
+    // movement markers show rather than targets that would refuse every use.
+    void PutAwayEmptyTool();
 
     boost::shared_ptr<CSoldier> SelectedSoldier;
     int SelectedIndex = -1;

@@ -202,12 +202,13 @@ void DrawPortrait(int frame) {
 
 void DrawMissionFailed() {
     g_interface.DrawBackdrop();
-    DrawPanel(g_interface.MainDialog, 189 - MainDialogHeight() / 2);
+    // The rows stand where the sliding panel's rows stand, so the main menu that "menu" leads to
+    // finds its rows where they were; the dialog goes with them, as the panel does, since 18 pixels
+    // higher its picture would leave the last row on its border.
+    KeepPanelOnField();
+    DrawPanel(g_interface.MainDialog, g_interface.PanelY);
     DrawPortrait(1);
     DrawCentred(g_fontLarge, "You have failed to complete your mission.", 60);
-    // The rows follow the sliding panel's place, not the dialog's, so the main menu that "menu"
-    // leads to finds its rows where they were.
-    KeepPanelOnField();
     PlaceRowBoxes(g_interface.PanelY);
     DrawRows(kFailedRows, g_interface.PanelY, true);
 }

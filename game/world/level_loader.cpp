@@ -83,6 +83,8 @@ bool CWorld::LoadLevel(const std::string& text) {
     g_interface.AddBullets(level.bullets);
     g_interface.AddRockets(level.rockets);
     g_interface.AddBlocks(level.blocks);
+    // A tool mode kept from the level before stays only while this level gives that tool.
+    g_interface.PutAwayEmptyTool();
     InfoLines = level.infoLines;
 
     ResizeGrid(Rows);

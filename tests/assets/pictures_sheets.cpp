@@ -281,3 +281,68 @@ TEST_F(PictureSheets, MovementMarkersAreThinAndOpen) {
         EXPECT_EQ(solidPatches, 0) << "cell " << c << " has strokes 4 pixels wide";
     }
 }
+
+// Every marker in the level must read at a glance wherever it is offered: drawn at 0.7 alpha (the
+// HUD's alpha off the pointer), its outline or its body stands out by a luminance contrast of at
+// least 3 : 1 from every pixel of every cell picture of the grid, the exit's lit doorway included.
+// The outline's colour is that of the marker's darkest 16 opaque pixels, the body's that of its
+// lightest 16: an edge that blurs into grey along a hairline has no dark pixels to show.
+TEST_F(PictureSheets, MarkersStandOutFromEveryCellTheyCanBeDrawnOn) {
+    const Cut markers = Load(SheetNamed("images\\tiles2.png"));
+    const Cut tiles = Load(SheetNamed("images\\tiles1.png"));
+    ASSERT_TRUE(markers.t.loaded && tiles.t.loaded);
+    struct Ground {
+        const Cut* sheet;
+        int cell;
+    };
+    std::vector<Ground> grounds;
+    for (int c = 0; c <= 62; ++c)
+        if (c <= 31 || (c >= 38 && c <= 40) || c >= 43)
+            grounds.push_back({&tiles, c});
+    for (int c : {10, 11, 12})
+        grounds.push_back({&markers, c});
+    constexpr double kAlpha = 0.7;
+    constexpr size_t kPart = 16;
+    const auto pixel = [](const Cut& cut, int cell, int x, int y) {
+        const unsigned char* px = cut.t.At(cut.X(cell) + x, cut.Y(cell) + y);
+        return Colour{double(px[0]), double(px[1]), double(px[2])};
+    };
+    for (int m : {13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 30, 31, 32}) {
+        std::vector<Colour> opaque;
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x)
+                if (markers.t.At(markers.X(m) + x, markers.Y(m) + y)[3] == 255)
+                    opaque.push_back(pixel(markers, m, x, y));
+        ASSERT_GE(opaque.size(), 2 * kPart) << "marker " << m;
+        std::sort(opaque.begin(), opaque.end(),
+                  [](const Colour& a, const Colour& b) { return Luminance(a) < Luminance(b); });
+        const auto mean = [&](size_t from) {
+            Colour sum = {};
+            for (size_t i = from; i < from + kPart; ++i)
+                for (int k = 0; k < 3; ++k)
+                    sum[k] += opaque[i][k] / kPart;
+            return sum;
+        };
+        const Colour parts[] = {mean(0), mean(opaque.size() - kPart)};
+        for (const Ground& g : grounds) {
+            int unseen = 0;
+            double worst = 21;
+            for (int y = 0; y < 32; ++y)
+                for (int x = 0; x < 32; ++x) {
+                    const Colour cell = pixel(*g.sheet, g.cell, x, y);
+                    double best = 1;
+                    for (const Colour& part : parts) {
+                        Colour drawn;
+                        for (int k = 0; k < 3; ++k)
+                            drawn[k] = part[k] * kAlpha + cell[k] * (1 - kAlpha);
+                        best = std::max(best, ContrastRatio(drawn, cell));
+                    }
+                    unseen += best < 3.0;
+                    worst = std::min(worst, best);
+                }
+            EXPECT_EQ(unseen, 0) << "marker " << m << " on " << (g.sheet == &tiles ? "tiles1" : "tiles2")
+                                 << " cell " << g.cell << ": " << unseen << " pixels under 3:1, worst "
+                                 << worst;
+        }
+    }
+}

@@ -2,7 +2,8 @@
 # The real program's start-up dialog under Xvfb: a window of its own captioned "Welcome to
 # Quorvant!" at its place on the screen, with the focus on "Play"; "Quit" (clicked) and the close
 # box each end the program with status 0 before any game window opens, and the settings files hold
-# what was read. The dialog's screenshot is kept in the output folder.
+# what was read. Return held on "Help" (the X server repeats it) opens the page once, and where
+# nothing can open it, says so once. The dialog's screenshot is kept in the output folder.
 # Arguments: the program, the close helper, the build's data folder, the output folder.
 set -uo pipefail
 PROGRAM=$1 CLOSER=$2 DATA=$3 OUTPUT=$4
@@ -12,11 +13,12 @@ PROGRAM=$1 CLOSER=$2 DATA=$3 OUTPUT=$4
 start_x_server
 NO_GAME_WINDOW=1
 
+# Any arguments are variables for the program's environment (NAME=value).
 start_program() {
     make_program_folder
     printf '\007' >"$WORK/program/data/fullscreen.stt"
     printf '\005' >"$WORK/program/data/gamepad.stt"
-    (cd "$WORK" && exec "$WORK/program/quorvant") >"$WORK/game.log" 2>&1 &
+    (cd "$WORK" && exec env "$@" "$WORK/program/quorvant") >"$WORK/game.log" 2>&1 &
     GAME_PID=$!
     wait_for_window '^Welcome to Quorvant!$'
     DIALOG=$FOUND
@@ -65,4 +67,28 @@ expect_quit "Quit"
 start_program
 "$CLOSER" "$DIALOG" || fail "the close request could not be sent"
 expect_quit "the close box"
+
+# Return held on "Help" for a second and a half, then Tab, Tab and Return on "Quit".
+hold_return_on_help() {
+    xdotool windowfocus --sync "$DIALOG" key shift+Tab keydown Return sleep 1.5 keyup Return \
+        sleep 0.3 key Tab key Tab key Return || fail "could not hold Return in the dialog"
+}
+
+# The generic opener hands the page to $BROWSER when it finds no desktop and no mail-cap viewer.
+printf '#!/bin/sh\nprintf "%%s\\n" "$1" >>"%s/opened.log"\n' "$WORK" >"$WORK/browser.sh"
+chmod +x "$WORK/browser.sh"
+printf '' >"$WORK/mailcap"
+start_program BROWSER="$WORK/browser.sh" XDG_CURRENT_DESKTOP=X-Generic MAILCAPS="$WORK/mailcap"
+hold_return_on_help
+expect_quit "Return held on Help"
+[ "$(wc -l <"$WORK/opened.log")" -eq 1 ] || fail "the help page was opened $(wc -l <"$WORK/opened.log") times"
+echo "Return held on Help: the page opened once"
+
+mkdir -p "$WORK/no-opener"
+start_program PATH="$WORK/no-opener"
+hold_return_on_help
+expect_quit "Help without an opener"
+SAID="Help: The help page could not be opened: no program to show it was found. It is $WORK/program/help/index.html"
+[ "$(cat "$WORK/game.log")" = "$SAID" ] || fail "Help without an opener said: $(cat "$WORK/game.log")"
+echo "Help without an opener: said once where the page is"
 echo "PASS"

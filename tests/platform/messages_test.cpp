@@ -85,7 +85,7 @@ TEST_F(MessagesTest, InputEventsReachTheHookWithWin32NumbersAndParameters) {
         void (*push)();
         unsigned int message;
         platform::WParam wParam;
-        unsigned int x, y;
+        int x, y;
     };
     const Case kCases[] = {
         {"left button down", [] { PushMouseButton(SDL_MOUSEBUTTONDOWN, 123, 45); }, 0x0201, MK_LBUTTON, 123,
@@ -94,6 +94,11 @@ TEST_F(MessagesTest, InputEventsReachTheHookWithWin32NumbersAndParameters) {
         {"move with the button held", [] { PushMotion(7, 300, SDL_BUTTON_LMASK); }, 0x0200, MK_LBUTTON, 7,
          300},
         {"move without it", [] { PushMotion(16, 0, 0); }, 0x0200, 0, 16, 0},
+        // A held button keeps the pointer captured: its moves go on past the window's edges.
+        {"move held past the left and top edges", [] { PushMotion(-40, -3000, SDL_BUTTON_LMASK); }, 0x0200,
+         MK_LBUTTON, -40, -3000},
+        {"release past the right and bottom edges", [] { PushMouseButton(SDL_MOUSEBUTTONUP, 520, 32767); },
+         0x0202, 0, 520, 32767},
         {"F6 released", [] { PushKey(SDL_KEYUP, SDL_SCANCODE_F6); }, 0x0101, VK_F6, 0, 0},
         {"Escape released", [] { PushKey(SDL_KEYUP, SDL_SCANCODE_ESCAPE); }, 0x0101, VK_ESCAPE, 0, 0},
     };
@@ -109,6 +114,27 @@ TEST_F(MessagesTest, InputEventsReachTheHookWithWin32NumbersAndParameters) {
         EXPECT_EQ(platform::PointParamY(seen[0].lParam), c.y) << c.what;
     }
     EXPECT_FALSE(KDisplay::IsQuitRequested());
+}
+
+TEST_F(MessagesTest, AHeldKeysRepeatsAreKeyDownsOfAKeyThatWasDown) {
+    PushKey(SDL_KEYDOWN, SDL_SCANCODE_RETURN);
+    SDL_Event repeat = {};
+    repeat.type = SDL_KEYDOWN;
+    repeat.key.windowID = WindowId();
+    repeat.key.repeat = 1;
+    repeat.key.keysym.scancode = SDL_SCANCODE_RETURN;
+    SDL_PushEvent(&repeat);
+    PushKey(SDL_KEYUP, SDL_SCANCODE_RETURN);
+    for (int pump = 0; pump < 3; ++pump)
+        KDisplay::PumpMessage();
+    ASSERT_EQ(seen.size(), 3u);
+    const unsigned int messages[] = {WM_KEYDOWN, WM_KEYDOWN, WM_KEYUP};
+    const platform::LParam states[] = {0, KEY_WAS_DOWN, 0};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(seen[i].message, messages[i]) << i;
+        EXPECT_EQ(seen[i].wParam, VK_RETURN) << i;
+        EXPECT_EQ(seen[i].lParam, states[i]) << i;
+    }
 }
 
 TEST_F(MessagesTest, APumpTakesAtMostOneMessage) {
@@ -137,10 +163,10 @@ TEST_F(MessagesTest, MovesInARowGiveWayToTheNewestAndNothingElseIsDroppedOrReord
     ASSERT_EQ(seen.size(), 4u);
     EXPECT_EQ(seen[0].message, WM_MOUSEMOVE);
     EXPECT_EQ(seen[0].wParam, MK_LBUTTON);
-    EXPECT_EQ(platform::PointParamX(seen[0].lParam), 3u);
+    EXPECT_EQ(platform::PointParamX(seen[0].lParam), 3);
     EXPECT_EQ(seen[1].message, WM_LBUTTONUP);
     EXPECT_EQ(seen[2].message, WM_MOUSEMOVE);
-    EXPECT_EQ(platform::PointParamX(seen[2].lParam), 4u);
+    EXPECT_EQ(platform::PointParamX(seen[2].lParam), 4);
     EXPECT_EQ(seen[3].message, WM_KEYUP);
     EXPECT_EQ(PendingEvents(), 1) << "the last move stays for the next pump";
 }
@@ -153,7 +179,7 @@ TEST_F(MessagesTest, ClickBehindFiveHundredMovesReachesTheHookWithinAFewPumps) {
         KDisplay::PumpMessage();
     ASSERT_FALSE(seen.empty());
     EXPECT_EQ(seen.back().message, WM_LBUTTONUP);
-    EXPECT_EQ(platform::PointParamX(seen.back().lParam), 77u);
+    EXPECT_EQ(platform::PointParamX(seen.back().lParam), 77);
     EXPECT_EQ(PendingEvents(), 0);
 }
 

@@ -9,9 +9,12 @@
 #include "tools/art/tiles.h"
 
 namespace {
-// Strokes the current path twice: a dark outline of `edge` pixels (both sides together), then the
-// colour.
-void Ink(cairo_t* cr, const Palette& p, const Rgba& colour, double width, double edge = 2.4) {
+// Strokes the current path: a dark outline of `edge` pixels (both sides together), then the colour,
+// and down the middle of a tinted stroke a white core `core` pixels wide. Every marker so has a
+// near-black part and a near-white one: at 0.7 alpha over a light cell (the exit's doorway, a
+// girder) the first stands out, over a dark or middling one (sky, stone, earth) the second.
+void Ink(cairo_t* cr, const Palette& p, const Rgba& colour, double width, double edge = 2.4,
+         double core = 0) {
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     SetColour(cr, p["marker_line"]);
@@ -19,6 +22,11 @@ void Ink(cairo_t* cr, const Palette& p, const Rgba& colour, double width, double
     cairo_stroke_preserve(cr);
     SetColour(cr, colour);
     cairo_set_line_width(cr, width);
+    if (core > 0) {
+        cairo_stroke_preserve(cr);
+        SetColour(cr, p["marker"]);
+        cairo_set_line_width(cr, core);
+    }
     cairo_stroke(cr);
 }
 
@@ -30,45 +38,60 @@ void ArrowHead(cairo_t* cr, double x, double y, double dx, double dy, double siz
 }
 
 // The movement markers come in rows (a walk offers every reachable cell) and lie over exits and
-// pick-ups: thin white lines with a thin dark edge and open heads, so the cell shows through.
+// pick-ups: thin white lines with a dark edge and open heads, so the cell shows through. Straight
+// strokes lie on pixel centres, one pixel of white between one of black on each side, so that both
+// keep their full colour; curves take a little more of each, as smoothing thins them.
 void Thin(cairo_t* cr, const Palette& p) {
+    Ink(cr, p, p["marker"], 1.0, 2.0);
+}
+
+void ThinCurve(cairo_t* cr, const Palette& p) {
     Ink(cr, p, p["marker"], 1.2, 1.7);
 }
 
 // Walk: a straight arrow along the floor of the cell.
 void WalkMarker(cairo_t* cr, const Palette& p, int dir) {
     cairo_new_path(cr);
-    const double y = 26;
+    const double y = 26.5;
     cairo_move_to(cr, 16 - dir * 9, y);
     cairo_line_to(cr, 16 + dir * 8, y);
-    ArrowHead(cr, 16 + dir * 9, y, dir, 0, 4.5);
     Thin(cr, p);
+    cairo_new_path(cr);
+    ArrowHead(cr, 16 + dir * 9, y, dir, 0, 4.5);
+    ThinCurve(cr, p);
 }
 
-// Jump: a dashed high arc landing in the cell, the path of the flight.
+// Jump: a dashed hop up, over and down into the cell, the path of the flight.
 void JumpMarker(cairo_t* cr, const Palette& p, int dir) {
-    const double x0 = 16 - dir * 11, x1 = 16 + dir * 8;
-    const double dashes[] = {3.5, 3};
+    const double x0 = 16 - dir * 10.5, x1 = 16 + dir * 8.5, top = 7.5, r = 4;
+    // Round caps lengthen each dash by the stroke's width: 4 on and 5 off leave gaps of two pixels.
+    const double dashes[] = {4, 5};
     cairo_set_dash(cr, dashes, 2, 0);
     cairo_new_path(cr);
     cairo_move_to(cr, x0, 28);
-    cairo_curve_to(cr, x0 + dir * 2, 4, x1 - dir * 5, 4, x1, 22);
+    cairo_line_to(cr, x0, top + r);
+    cairo_curve_to(cr, x0, top, x0, top, x0 + dir * r, top);
+    cairo_line_to(cr, x1 - dir * r, top);
+    cairo_curve_to(cr, x1, top, x1, top, x1, top + r);
+    cairo_line_to(cr, x1, 23);
     Thin(cr, p);
     cairo_set_dash(cr, nullptr, 0, 0);
     cairo_new_path(cr);
-    ArrowHead(cr, x1 + dir * 0.6, 27, dir * 0.25, 0.97, 4.5);
-    Thin(cr, p);
+    ArrowHead(cr, x1, 27, 0, 1, 4.5);
+    ThinCurve(cr, p);
 }
 
 // Climb: a step up and over.
 void ClimbMarker(cairo_t* cr, const Palette& p, int dir) {
     cairo_new_path(cr);
-    const double x0 = 16 - dir * 10;
+    const double x0 = 16 - dir * 9.5, y = 13.5;
     cairo_move_to(cr, x0, 28);
-    cairo_line_to(cr, x0, 13);
-    cairo_line_to(cr, 16 + dir * 8, 13);
-    ArrowHead(cr, 16 + dir * 9, 13, dir, 0, 4.5);
+    cairo_line_to(cr, x0, y);
+    cairo_line_to(cr, 16 + dir * 8, y);
     Thin(cr, p);
+    cairo_new_path(cr);
+    ArrowHead(cr, 16 + dir * 9, y, dir, 0, 4.5);
+    ThinCurve(cr, p);
 }
 
 // Push: double arrow heads pressing against the block, behind a bar.
@@ -76,42 +99,50 @@ void PushMarker(cairo_t* cr, const Palette& p, int dir) {
     cairo_new_path(cr);
     for (int i = 0; i < 2; ++i)
         ArrowHead(cr, 16 + dir * (i * 7 + 1), 16, dir, 0, 5.5);
-    Thin(cr, p);
+    ThinCurve(cr, p);
     cairo_new_path(cr);
-    cairo_move_to(cr, 16 - dir * 12, 8);
-    cairo_line_to(cr, 16 - dir * 12, 24);
+    cairo_move_to(cr, 16 - dir * 11.5, 8);
+    cairo_line_to(cr, 16 - dir * 11.5, 24);
     Thin(cr, p);
 }
 
-// Targets: one crosshair shape per tool, tinted per tool, with the tool's sign in the middle.
+// A target's stroke: the tool's colour a pixel wide on each side of a white core, in a dark edge.
+void TargetInk(cairo_t* cr, const Palette& p, const Rgba& colour) {
+    Ink(cr, p, colour, 3.0, 2.0, 1.0);
+}
+
+// Targets: one crosshair shape per tool, tinted per tool, with the tool's sign in the middle. Their
+// straight strokes lie on pixel centres, so the crosshair of the gun and the plus of the block sit
+// half a pixel up and left of the cell's middle.
 void Target(cairo_t* cr, const Palette& p, int tool) {
     const Rgba c = tool == 0   ? p["gun_red"]
                    : tool == 1 ? p["pick_amber"]
                    : tool == 2 ? p["block_cyan"]
                                : p["rocket_orange"];
+    const double mid = 15.5;
     cairo_new_path(cr);
     switch (tool) {
     case 0: // gun: ring with four ticks
-        cairo_arc(cr, 16, 16, 10, 0, 2 * M_PI);
-        Ink(cr, p, c, 2.2);
+        cairo_arc(cr, mid, mid, 10, 0, 2 * M_PI);
+        TargetInk(cr, p, c);
         for (int k = 0; k < 4; ++k) {
             const double a = k * M_PI / 2;
             cairo_new_path(cr);
-            cairo_move_to(cr, 16 + std::cos(a) * 6, 16 + std::sin(a) * 6);
-            cairo_line_to(cr, 16 + std::cos(a) * 14, 16 + std::sin(a) * 14);
-            Ink(cr, p, c, 2.0);
+            cairo_move_to(cr, mid + std::cos(a) * 6, mid + std::sin(a) * 6);
+            cairo_line_to(cr, mid + std::cos(a) * 14, mid + std::sin(a) * 14);
+            TargetInk(cr, p, c);
         }
-        Disc(cr, 16, 16, 2.2, p["marker_line"]);
-        Disc(cr, 16, 16, 1.3, c);
+        Disc(cr, mid, mid, 2.2, p["marker_line"]);
+        Disc(cr, mid, mid, 1.3, c);
         break;
     case 1: // pickaxe: four corner brackets and a small pick
         for (int k = 0; k < 4; ++k) {
             const double sx = k % 2 ? 1 : -1, sy = k / 2 ? 1 : -1;
             cairo_new_path(cr);
-            cairo_move_to(cr, 16 + sx * 12, 16 + sy * 5);
-            cairo_line_to(cr, 16 + sx * 12, 16 + sy * 12);
-            cairo_line_to(cr, 16 + sx * 5, 16 + sy * 12);
-            Ink(cr, p, c, 2.2);
+            cairo_move_to(cr, 16 + sx * 11.5, 16 + sy * 5.5);
+            cairo_line_to(cr, 16 + sx * 11.5, 16 + sy * 11.5);
+            cairo_line_to(cr, 16 + sx * 5.5, 16 + sy * 11.5);
+            TargetInk(cr, p, c);
         }
         cairo_new_path(cr);
         cairo_move_to(cr, 11, 22);
@@ -123,31 +154,32 @@ void Target(cairo_t* cr, const Palette& p, int tool) {
         Ink(cr, p, c, 1.8);
         break;
     case 2: // block: a dashed square with a plus
-        cairo_rectangle(cr, 5, 5, 22, 22);
+        cairo_rectangle(cr, 5.5, 5.5, 21, 21);
         {
             const double dash[] = {5, 3};
             cairo_set_dash(cr, dash, 2, 0);
-            Ink(cr, p, c, 2.0);
+            TargetInk(cr, p, c);
             cairo_set_dash(cr, nullptr, 0, 0);
         }
         cairo_new_path(cr);
-        cairo_move_to(cr, 16, 10);
-        cairo_line_to(cr, 16, 22);
-        cairo_move_to(cr, 10, 16);
-        cairo_line_to(cr, 22, 16);
-        Ink(cr, p, c, 2.4);
+        cairo_move_to(cr, mid, 10);
+        cairo_line_to(cr, mid, 21);
+        cairo_move_to(cr, 10, mid);
+        cairo_line_to(cr, 21, mid);
+        TargetInk(cr, p, c);
         break;
     default: // rocket: a diamond with a small rocket in it
         Polygon(cr, {16, 2, 30, 16, 16, 30, 2, 16});
-        Ink(cr, p, c, 2.2);
+        Ink(cr, p, c, 3.0, 2.4, 1.4);
         cairo_new_path(cr);
-        cairo_rectangle(cr, 9, 14, 9, 4);
-        FillPath(cr, c, p["marker_line"], 1.2);
-        Polygon(cr, {18, 13.5, 23, 16, 18, 18.5});
+        // A white tube with the tool's colour on its nose and fins.
+        cairo_rectangle(cr, 8.5, 13.5, 9, 5);
         FillPath(cr, p["marker"], p["marker_line"], 1.2);
-        Polygon(cr, {9, 16, 11.5, 11.5, 13, 14});
+        Polygon(cr, {17.5, 13, 22.5, 16, 17.5, 19});
+        FillPath(cr, c, p["marker_line"], 1.2);
+        Polygon(cr, {8.5, 16, 11, 11, 12.5, 13.5});
         FillPath(cr, c, p["marker_line"], 1.0);
-        Polygon(cr, {9, 16, 11.5, 20.5, 13, 18});
+        Polygon(cr, {8.5, 16, 11, 21, 12.5, 18.5});
         FillPath(cr, c, p["marker_line"], 1.0);
         break;
     }
@@ -195,7 +227,7 @@ void SelfMarker(cairo_t* cr, const Palette& p) {
     cairo_arc(cr, 16, 16, 13, 0, 2 * M_PI);
     const double dash[] = {4, 3};
     cairo_set_dash(cr, dash, 2, 0);
-    Ink(cr, p, p["select_yellow"], 1.8);
+    Ink(cr, p, p["select_yellow"], 2.6, 2.4, 1.0);
     cairo_set_dash(cr, nullptr, 0, 0);
 }
 

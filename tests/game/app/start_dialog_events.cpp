@@ -28,6 +28,19 @@ void PushKeyStroke(SDL_Scancode scancode) {
     PushKey(SDL_KEYUP, scancode);
 }
 
+void PushHeldKey(SDL_Scancode scancode, int repeats) {
+    PushKey(SDL_KEYDOWN, scancode);
+    for (int i = 0; i < repeats; ++i) {
+        SDL_Event event = {};
+        event.type = SDL_KEYDOWN;
+        event.key.state = SDL_PRESSED;
+        event.key.repeat = 1;
+        event.key.keysym.scancode = scancode;
+        SDL_PushEvent(&event);
+    }
+    PushKey(SDL_KEYUP, scancode);
+}
+
 void PushButton(Uint32 type, int x, int y) {
     SDL_Event event = {};
     event.type = type;

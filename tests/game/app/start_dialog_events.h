@@ -15,6 +15,8 @@ public:
 void PushKey(Uint32 type, SDL_Scancode scancode);
 // A key's press and release.
 void PushKeyStroke(SDL_Scancode scancode);
+// A key held down: its press, repeats of it, its release.
+void PushHeldKey(SDL_Scancode scancode, int repeats);
 void PushButton(Uint32 type, int x, int y);
 // A left click at the client point: press and release.
 void PushClick(int x, int y);

@@ -250,6 +250,17 @@ TEST_F(StartDialogInput, KeysClicksAndTheCloseBox) {
              PushKeyStroke(SDL_SCANCODE_SPACE);
          },
          1, 1},
+        {"Return held on Help opens the page once; Tab held moves the focus once, to Play",
+         [] {
+             PushKey(SDL_KEYDOWN, SDL_SCANCODE_LSHIFT);
+             PushKeyStroke(SDL_SCANCODE_TAB);
+             PushKey(SDL_KEYUP, SDL_SCANCODE_LSHIFT);
+             PushHeldKey(SDL_SCANCODE_RETURN, 15);
+             PushHeldKey(SDL_SCANCODE_TAB, 2);
+             PushHeldKey(SDL_SCANCODE_RETURN, 3);
+             PushClose(); // ends it as "Quit" where a repeat moved the focus on
+         },
+         1, 1},
         {"Escape does nothing",
          [] {
              PushKeyStroke(SDL_SCANCODE_ESCAPE);
@@ -302,16 +313,39 @@ TEST_F(StartDialogInput, KeysClicksAndTheCloseBox) {
     }
 }
 
-TEST_F(StartDialogInput, WithoutAnOpenerHelpChangesNothing) {
-    EventQueue queue;
-    Keep("PATH", folder.Path().c_str()); // no xdg-open to be found
-    PushClick(CentreX(IDC_HELP), CentreY(IDC_HELP));
-    PushKeyStroke(SDL_SCANCODE_TAB);
-    PushKeyStroke(SDL_SCANCODE_RETURN);
-    CStartDialog dialog;
-    EXPECT_EQ(dialog.Run(), 1); // the focus went from Help on to Play
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    EXPECT_EQ(TempFolder::Read(log), "");
+// Where nothing can show the page, "Help" says so once, with the page's path, and nothing else is
+// heard of it: the opener's own complaints stay off the standard error.
+TEST_F(StartDialogInput, WithoutAnOpenerHelpSaysOnceWhereThePageIs) {
+    const std::string refusing = folder.Write("refusing.sh", "#!/bin/sh\necho 'no display' >&2\nexit 1\n");
+    ::chmod(refusing.c_str(), 0755);
+    struct Case {
+        const char* what;
+        const char* variable;
+        std::string value;
+    };
+    // In this order: the second takes the opener away.
+    const Case cases[] = {
+        {"xdg-open finds no browser that works", "BROWSER", refusing},
+        {"no xdg-open on the PATH", "PATH", folder.Path()},
+    };
+    const std::string line =
+        "Help: The help page could not be opened: no program to show it was found. It is " +
+        std::string(KSystem::MakePath("help/index.html")) + "\n";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Keep(c.variable, c.value.c_str());
+        EventQueue queue;
+        PushClick(CentreX(IDC_HELP), CentreY(IDC_HELP));
+        PushHeldKey(SDL_SCANCODE_RETURN, 5);
+        PushKeyStroke(SDL_SCANCODE_TAB);
+        PushKeyStroke(SDL_SCANCODE_RETURN);
+        testing::internal::CaptureStderr();
+        CStartDialog dialog;
+        EXPECT_EQ(dialog.Run(), 1); // the focus went from Help on to Play
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(said, line + line) << "once for the click and once for the held Return";
+        EXPECT_EQ(TempFolder::Read(log), "");
+    }
 }
 
 TEST(StartDialog, ADialogThatCannotBeShownCountsAsPlay) {

@@ -1,10 +1,17 @@
 // The window-message handler's frame and what it does in play besides clicks: which modes take
-// which messages, F6 and Escape, and drag scrolling with its state machine.
+// which messages, F6 and Escape, and drag scrolling with its state machine; and the pointer the game
+// draws over the field.
 #include "tests/game/ui/play_fixture.h"
 
 #include "game/ui/game_messages.h"
 
+#include <SDL.h>
+
+#include <string>
+#include <vector>
+
 #include "engine/input_state.h"
+#include "platform/window.h"
 
 namespace {
 
@@ -130,6 +137,50 @@ TEST_F(PlayMessagesTest, ADragScrollsFromWhereThePressWasAndTheReleaseSetsTheTar
     EXPECT_EQ(&Soldier(), soldier);
 }
 
+// While the button is held the pointer stays captured: moves and the release come from past the
+// window's edges with points left of it and above it negative. The view keeps following the pointer
+// (but for moves along or past the left border, which are ignored), and a release outside leaves
+// it where it stands.
+TEST_F(PlayMessagesTest, ADragThatLeavesTheWindowByAnyEdgeKeepsTheViewWhereThePointerTookIt) {
+    std::vector<std::string> rows(30, std::string(40, '.'));
+    rows[28][20] = '*';
+    rows[28][30] = 'E';
+    rows[29] = std::string(40, '#');
+    struct Case {
+        const char* edge;
+        int insideX, insideY;   // the last move inside the window
+        int outsideX, outsideY; // the move past the edge, and the release there
+        int cameraX, cameraY;   // where the view then stands
+    };
+    // The drag starts at (240, 200) with the view at (400, 300).
+    const Case cases[] = {
+        {"left", 100, 200, -40, 200, 540, 300},
+        {"top", 240, 100, 240, -40, 400, 540},
+        {"right", 400, 200, 520, 200, 120, 300},
+        {"bottom", 240, 400, 240, 455, 400, 45},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.edge);
+        Load(LevelOf(rows));
+        g_game.SetCamera(400, 300);
+        session.Press(240, 200);
+        session.Move(c.insideX, c.insideY, true);
+        session.Move(c.outsideX, c.outsideY, true);
+        session.Deliver();
+        EXPECT_TRUE(g_dragging);
+        EXPECT_EQ(g_game.CameraX, c.cameraX);
+        EXPECT_EQ(g_game.CameraY, c.cameraY);
+        session.Release(c.outsideX, c.outsideY);
+        session.Deliver();
+        EXPECT_FALSE(g_dragging);
+        EXPECT_EQ(g_game.TargetX, c.cameraX);
+        EXPECT_EQ(g_game.TargetY, c.cameraY);
+        session.Tick();
+        EXPECT_EQ(g_game.CameraX, c.cameraX);
+        EXPECT_EQ(g_game.CameraY, c.cameraY);
+    }
+}
+
 TEST_F(PlayMessagesTest, AMoveWithoutTheButtonEndsTheDrag) {
     Load(kWideLevel);
     session.Press(200, 100);
@@ -210,6 +261,35 @@ TEST_F(PointerFrameTest, WhileADragScrollsThePointerShowsItsSecondFrame) {
     g_dragging = false;
     EXPECT_NE(still, scrolling);
     EXPECT_EQ(pointer(false), still);
+}
+
+// Once the system pointer has left the window the game's own is not left standing at the edge; it
+// comes back with the system pointer, which shows only while the game's is away.
+TEST_F(PointerFrameTest, ThePointerIsDrawnOnlyWhileTheSystemPointerIsOverTheWindow) {
+    ASSERT_TRUE(g_world->LoadLevel(LevelOfRows(kWideLevel)));
+    g_game.Mode = MODE_PLAYING;
+    KInputState::MovePointer(200, 100);
+    const auto crossing = [](Uint8 what) {
+        SDL_Event event = {};
+        event.type = SDL_WINDOWEVENT;
+        event.window.windowID = KDisplay::GetWindow()->GetId();
+        event.window.event = what;
+        SDL_PushEvent(&event);
+        g_game.Update();
+        g_game.DrawFrame();
+        return ReadPixels(200, 100, 32, 32);
+    };
+    const std::vector<ScreenPixel> inside = crossing(SDL_WINDOWEVENT_ENTER);
+    EXPECT_FALSE(KInputState::IsPointerShown());
+    const std::vector<ScreenPixel> outside = crossing(SDL_WINDOWEVENT_LEAVE);
+    EXPECT_TRUE(KInputState::IsPointerShown());
+    EXPECT_NE(outside, inside);
+    g_interface.Pointer.ClearCells();
+    g_game.DrawFrame();
+    EXPECT_EQ(ReadPixels(200, 100, 32, 32), outside) << "something of the pointer is still drawn";
+    g_interface.LoadPictures();
+    EXPECT_EQ(crossing(SDL_WINDOWEVENT_ENTER), inside);
+    EXPECT_FALSE(KInputState::IsPointerShown());
 }
 
 } // namespace

@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+
 namespace {
 
 using Screens = ScreenTest;
@@ -163,18 +166,66 @@ TEST_F(Screens, OptionsShowEachSwitchInItsCheckBox) {
     EXPECT_NE(box(1), music);
 }
 
-TEST_F(Screens, MissionFailedDialogStandsAboveTheRestingRows) {
-    g_interface.PanelY = 157;
-    g_game.Mode = MODE_MISSION_FAILED;
-    DrawFrame();
-    EXPECT_EQ(RowTops(), (std::vector<int>{177, 197, 217}));
-    // The dialog's top edge is 18 pixels above the sliding panel's: the headline row of the
-    // picture at 139 is drawn, the row above it is the backdrop.
-    const auto panelPixels = [](int y) {
-        return CountPixels(150, y, 180, 1, [](const ScreenPixel& p) { return p.r > 150 && p.g > 140; });
+// The mission-failed dialog holds its three rows inside its inner rule, with paper to spare, wherever
+// the sliding panel left the rows: found from the drawn pixels, the dialog by its olive border and
+// inner rule, the rows by their black letters.
+TEST_F(Screens, MissionFailedDialogHoldsItsRowsWithMargin) {
+    struct Case {
+        const char* after;
+        int panelY;
+        std::vector<int> rowTops;
     };
-    EXPECT_GT(panelPixels(145), 100);
-    EXPECT_EQ(panelPixels(136), 0);
+    const Case cases[] = {
+        {"the main menu", 157, {177, 197, 217}},
+        {"the in-game menu", 147, {167, 187, 207}},
+        {"the in-game menu slid out", 417, {177, 197, 217}},
+    };
+    const auto olive = [](const ScreenPixel& p) {
+        return std::abs(p.r - 75) < 8 && std::abs(p.g - 83) < 8 && std::abs(p.b - 32) < 8;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.after);
+        g_interface.PanelY = c.panelY;
+        g_game.Mode = MODE_MISSION_FAILED;
+        DrawFrame();
+        EXPECT_EQ(RowTops(), c.rowTops);
+        const std::vector<ScreenPixel> frame = ReadPixels(0, 0, kFieldWidth, kFieldHeight);
+        const auto at = [&](int x, int y) { return frame[static_cast<size_t>(y) * kFieldWidth + x]; };
+        // The border's outer edges, down a column beside the rows' text and across the middle.
+        int top = -1, bottom = -1, left = -1, right = -1;
+        for (int y = 100; y < kFieldHeight - 50; ++y)
+            if (olive(at(150, y)))
+                (top < 0 ? top : bottom) = y;
+        ASSERT_GT(bottom, top + 50);
+        for (int x = 100; x < 380; ++x)
+            if (olive(at(x, (top + bottom) / 2)))
+                (left < 0 ? left : right) = x;
+        ASSERT_GT(right, left + 100);
+        // The inner rule: the darkest row of the paper just inside the border, above and below.
+        const auto rule = [&](int from, int step) {
+            int darkest = from, least = 1000;
+            for (int y = from; y != from + 10 * step; y += step) {
+                const ScreenPixel p = at(150, y);
+                if (!olive(p) && p.r + p.g + p.b < least) {
+                    least = p.r + p.g + p.b;
+                    darkest = y;
+                }
+            }
+            return darkest;
+        };
+        const int ruleTop = rule(top + 2, 1), ruleBottom = rule(bottom - 2, -1);
+        int inkTop = kFieldHeight, inkBottom = -1;
+        for (int y = top; y <= bottom; ++y)
+            for (int x = left; x <= right; ++x)
+                if (IsDark(at(x, y))) {
+                    inkTop = std::min(inkTop, y);
+                    inkBottom = std::max(inkBottom, y);
+                }
+        ASSERT_GE(inkBottom, inkTop + 40) << "three rows of text";
+        EXPECT_GE(inkTop - ruleTop, 6) << "dialog " << top << " to " << bottom << ", rule at " << ruleTop;
+        EXPECT_GE(ruleBottom - inkBottom, 6)
+            << "dialog " << top << " to " << bottom << ", rule at " << ruleBottom;
+    }
 }
 
 TEST_F(Screens, RowsLeftBelowTheFieldComeBackOnItAndTakeClicks) {
