@@ -48,13 +48,13 @@ CSoldier* SoldierInCell(int row, int col) {
     return nullptr;
 }
 
-bool SoldierEntering(int row, int col) {
+bool SquadHolds(int row, int col) {
     if (!g_world)
         return false;
     for (const auto& soldier : g_world->Soldiers)
         if (soldier->IsEntering(row, col))
             return true;
-    return false;
+    return SoldierInCell(row, col) != nullptr;
 }
 
 void SetCellReserved(int row, int col, bool reserved) {
@@ -75,14 +75,14 @@ bool IsBlocked(int row, int col, int mask) {
     CCell* cell = GetCell(row, col);
     if (!cell || cell->HasFlags(mask))
         return true;
-    return SoldierInCell(row, col) || Reserved(row, col);
+    return SquadHolds(row, col) || Reserved(row, col);
 }
 
 bool IsFree(int row, int col, int mask, bool ignoreSquad) {
     CCell* cell = GetCell(row, col);
     if (!cell || (cell->GetFlags() & mask) != 0)
         return false;
-    if (!ignoreSquad && SoldierInCell(row, col))
+    if (!ignoreSquad && SquadHolds(row, col))
         return false;
     return !Reserved(row, col);
 }

@@ -5,9 +5,10 @@
 class CCell;
 class CSoldier;
 
-// True when the cell has every bit of mask, holds a standing soldier's centre, or is reserved.
+// True when the cell has every bit of mask, is held by the squad (SquadHolds), or is reserved.
 bool IsBlocked(int row, int col, int mask);
-// True when the cell shares no bit with mask, holds no soldier (unless ignoreSquad) and is not reserved.
+// True when the cell shares no bit with mask, is not held by the squad (unless ignoreSquad) and is
+// not reserved.
 bool IsFree(int row, int col, int mask, bool ignoreSquad);
 // Destroys the cell at (row, col) and stores cell there; the position must lie inside the grid.
 void SetCell(int row, int col, CCell* cell);
@@ -18,9 +19,10 @@ void SetCellReserved(int row, int col, bool reserved);
 // count (not out, dead or dying); null when there is none. Falling cells and boulders pick their
 // victims with it, so a corpse or a soldier that has left never shields or replaces a live one.
 CSoldier* SoldierInCell(int row, int col);
-// Whether a soldier's walk, push or jump is carrying it into the cell: it looked at the cell when it
-// set off towards it and will not look again, so nothing may be put there meanwhile.
-bool SoldierEntering(int row, int col);
+// Whether a soldier in play stands in the cell (SoldierInCell) or a move of one is carrying it into
+// the cell (CSoldier::IsEntering): it looked at the cell when it set off and will not look again, so
+// no other soldier, block, boulder or explosive may go there meanwhile.
+bool SquadHolds(int row, int col);
 // The cell at (row, col), or null outside the grid.
 CCell* GetCell(int row, int col);
 // The kind of the cell at (row, col), or -1 outside the grid.

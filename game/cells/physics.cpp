@@ -29,15 +29,17 @@ void StartBoulder(int row, int col) {
     g_world->AddEffect(boulder);
 }
 
-// Pass 1, top down: a falling explosive over an empty cell (whatever stands or is reserved there)
-// and a boulder over a cell free of soldiers. Only the lowest of a stack starts.
+// Pass 1, top down: a falling explosive over an empty cell (whatever is reserved there) and a boulder
+// over a free cell, each only where no soldier stands or is on his way in: a body waits above him.
+// Only the lowest of a stack starts.
 void StartFalls(int rows, int columns) {
     for (int row = 0; row < rows; ++row) {
         for (int col = 0; col < columns; ++col) {
             CCell* cell = GetCell(row, col);
             if (!cell)
                 continue;
-            if (cell->GetKind() == CELL_FALLING_EXPLOSIVE && KindAt(row + 1, col) == CELL_EMPTY)
+            if (cell->GetKind() == CELL_FALLING_EXPLOSIVE && KindAt(row + 1, col) == CELL_EMPTY &&
+                !SquadHolds(row + 1, col))
                 StartFallingExplosive(row, col, cell->GetPicture());
             else if (cell->GetKind() == CELL_BOULDER && IsFree(row + 1, col, FLAG_CARRIES, false))
                 StartBoulder(row, col);

@@ -78,6 +78,8 @@ void CSoldier::SetAction(int action, int newDx, int newDy) {
     step = 0;
     progress = 0;
     tickCount = 0;
+    startRow = GetRow();
+    startColumn = GetColumn();
     direction = DirectionOf(newDx, newDy);
 }
 

@@ -69,8 +69,10 @@ public:
     // The cell that holds the centre of the soldier's box.
     int GetRow() const;
     int GetColumn() const;
-    // Whether a walk, push or jump under way carries the centre into the cell (row, column) without
-    // looking at it again: from the first step towards that cell until the centre is there.
+    // Whether a move under way carries the centre into the cell (row, column) without looking at it
+    // again: a walk, push or jump from its first step towards the next cell until the centre is
+    // there, a climb into the cell above and the one it climbs onto until it stands, and a fall into
+    // every cell below the centre down to the row where it ends.
     bool IsEntering(int row, int column) const;
 
     // Starts an action; refused while busy, except dying for a soldier not yet dead.
@@ -155,6 +157,9 @@ private:
     int step = 0;
     int progress = 0;
     int tickCount = 0;
+    // The cell the running action began in: a climb's cells are counted from it.
+    int startRow = 0;
+    int startColumn = 0;
     CBox box;
     int direction = 0;
 };

@@ -1,6 +1,7 @@
 // A soldier's tick: its frame (the cell it stood in when the tick began, the running action, the
 // checks of a soldier no action holds, the facing at the level's edges) and the movement actions:
 // walk, push, climb, jump, fall and land, with the three searches for the row to fall to.
+#include <algorithm>
 #include <string>
 
 #include "game/app/globals.h"
@@ -33,34 +34,48 @@ bool HardBelow(int row, int column) {
 }
 
 // A walk or jump goes on into the next cell only while it lies in the grid, lets sideways movement in
-// from this side and is claimed by nothing on its way there: a block built, pushed or rolled into the
-// path meanwhile ends the move before it, never inside it.
+// from this side, and neither a body nor another soldier has taken it or is on its way into it: a
+// block built, pushed or rolled into the path meanwhile, or a soldier stepping in, ends the move
+// before it, never inside it.
 bool CanEnter(int row, int column, bool right) {
-    return IsFree(row, column, right ? FLAG_STOPS_RIGHT : FLAG_STOPS_LEFT, true);
+    return IsFree(row, column, right ? FLAG_STOPS_RIGHT : FLAG_STOPS_LEFT, false);
 }
 } // namespace
 
 bool CSoldier::IsEntering(int row, int column) const {
-    int sign = 0;
+    if (!busy)
+        return false;
+    int sign = 1;
     switch (state) {
-    case SOLDIER_WALK_RIGHT:
-    case SOLDIER_PUSH_RIGHT:
-    case SOLDIER_JUMP_RIGHT:
-        sign = 1;
-        break;
     case SOLDIER_WALK_LEFT:
     case SOLDIER_PUSH_LEFT:
     case SOLDIER_JUMP_LEFT:
         sign = -1;
-        break;
+        [[fallthrough]];
+    case SOLDIER_WALK_RIGHT:
+    case SOLDIER_PUSH_RIGHT:
+    case SOLDIER_JUMP_RIGHT: {
+        // Before the first step the move still looks at the cell; from a whole cell on it stands there.
+        if (step <= 0 || step >= g_tileWidth || GetRow() != row)
+            return false;
+        const int centre = x + box.GetWidth() / 2;
+        return PixelToCol(centre + sign * (g_tileWidth - step)) == column;
+    }
+    case SOLDIER_CLIMB_LEFT:
+        sign = -1;
+        [[fallthrough]];
+    case SOLDIER_CLIMB_RIGHT:
+        // The centre rises into the cell above and then moves over onto the neighbouring column.
+        return row == startRow - 1 && (column == startColumn || column == startColumn + sign);
+    case SOLDIER_FALL_RIGHT:
+    case SOLDIER_FALL_LEFT: {
+        // The row the fall through this row started from; the fall ends dy rows below it, one at least.
+        const int from = PixelToRow(y - progress + box.GetHeight() / 2);
+        return column == GetColumn() && row > GetRow() && row <= from + std::max(dy, 1);
+    }
     default:
         return false;
     }
-    // Before the first step the move still looks at the cell; from a whole cell on it stands there.
-    if (!busy || step <= 0 || step >= g_tileWidth || GetRow() != row)
-        return false;
-    const int centre = x + box.GetWidth() / 2;
-    return PixelToCol(centre + sign * (g_tileWidth - step)) == column;
 }
 
 void CSoldier::Update() {
@@ -280,13 +295,18 @@ bool CSoldier::UpdateFall(int row, int column) {
         }
         return true;
     }
-    if (dy > kSafeRows)
-        deadlyFall = true;
-    if (dy > 1) {
+    // The cells below count as taken for the whole fall, but a roll does not look at soldiers: a fall
+    // that meets a cell closed meanwhile ends on it. Below the grid nothing closes: a fall longer than
+    // the level sinks out of it and starts the level again.
+    const bool closed = GetCell(row + 1, column) && !IsFree(row + 1, column, FLAG_CARRIES, true);
+    if (dy > 1 && !closed) {
         --dy;
         progress = 0;
         return true;
     }
+    // More than three rows fallen kill on landing.
+    if (row - startRow > kSafeRows)
+        deadlyFall = true;
     busy = false;
     SnapToGrid();
     if (row < g_world->Rows - 1 && KindAt(row + 1, column) == CELL_SPIKES) {

@@ -34,12 +34,12 @@ bool Strike(CSoldier& soldier, const ToolTarget& target, int& count, int action)
 } // namespace
 
 bool CanPlaceBlock(int row, int col) {
-    return KindAt(row, col) == CELL_EMPTY && IsFree(row, col, FLAG_ALL, false) && !SoldierEntering(row, col);
+    return KindAt(row, col) == CELL_EMPTY && IsFree(row, col, FLAG_ALL, false);
 }
 
 bool CanPush(int row, int col, bool left) {
     const int to = left ? col - 1 : col + 1;
-    return KindAt(row, col) == CELL_LOOSE && IsFree(row, to, FLAG_ALL, false) && !SoldierEntering(row, to);
+    return KindAt(row, col) == CELL_LOOSE && IsFree(row, to, FLAG_ALL, false);
 }
 
 bool Shoot(CSoldier& soldier, const ToolTarget& target) {

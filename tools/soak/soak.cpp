@@ -8,10 +8,13 @@
 
 #include "game/app/game.h"
 #include "game/app/globals.h"
+#include "game/cells/cell.h"
+#include "game/cells/grid.h"
 #include "game/effects/effect.h"
 #include "game/soldier/soldier.h"
 #include "game/ui/hud_ids.h"
 #include "game/ui/interface.h"
+#include "game/ui/soldier_in_play.h"
 #include "game/world/level_text.h"
 #include "game/world/world.h"
 
@@ -51,6 +54,9 @@ public:
                        std::to_string(x) + ", " + std::to_string(y) + "), in state " +
                        std::to_string(soldier.GetState());
         }
+        const std::string squad = SquadFault();
+        if (!squad.empty())
+            return squad;
         // Effects are only appended, and the list empties as a whole: a list that neither grew nor
         // emptied has only the effects it had.
         const size_t count = world.Effects.size();
@@ -101,7 +107,33 @@ bool FindRestart(const ReplaySession& session, Offer& restart) {
     return false;
 }
 
+std::string Where(int row, int col) {
+    return "(" + std::to_string(row) + ", " + std::to_string(col) + ")";
+}
+
 } // namespace
+
+std::string SquadFault() {
+    const auto& squad = g_world->Soldiers;
+    for (size_t i = 0; i < squad.size(); ++i) {
+        const CSoldier& soldier = *squad[i];
+        if (!IsInPlay(&soldier))
+            continue;
+        const int row = soldier.GetRow();
+        const int col = soldier.GetColumn();
+        const CCell* cell = GetCell(row, col);
+        if (cell && (cell->GetFlags() & (FLAG_STOPS_RIGHT | FLAG_STOPS_LEFT)) != 0)
+            return "soldier " + std::to_string(i + 1) + " stands inside a cell of kind " +
+                   std::to_string(cell->GetKind()) + " at " + Where(row, col) + ", in state " +
+                   std::to_string(soldier.GetState());
+        for (size_t j = i + 1; j < squad.size(); ++j)
+            if (IsInPlay(squad[j].get()) && squad[j]->GetRow() == row && squad[j]->GetColumn() == col)
+                return "soldiers " + std::to_string(i + 1) + " and " + std::to_string(j + 1) +
+                       " share the cell " + Where(row, col) + ", in states " +
+                       std::to_string(soldier.GetState()) + " and " + std::to_string(squad[j]->GetState());
+    }
+    return "";
+}
 
 SoakFigures SoakLevel(ReplaySession& session, int level, const SoakOptions& options) {
     SoakFigures figures;

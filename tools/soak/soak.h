@@ -28,5 +28,10 @@ struct SoakFigures {
     std::string finding;
 };
 
+// The first soldier in play standing in a cell that closes against it (ground, a block, a boulder, an
+// explosive), or sharing its cell with another in play; empty when there is none. A soldier standing
+// on another is in the cell above it, so none of them share a cell.
+std::string SquadFault();
+
 // Soaks one level of the store (counted from 1) in an open session.
 SoakFigures SoakLevel(ReplaySession& session, int level, const SoakOptions& options);

@@ -48,8 +48,9 @@ TEST_F(Falls, EachFallTakesItsTicksPerCellAndComesToRest) {
         {"falling explosive into the bottom row stays an explosive",
          {"F", "."},
          {{9, {".", "F"}}, {60, {".", "F"}}}},
-        // Nothing moves in the bottom row, and a block or a boulder waits over a soldier.
-        {"at rest", {"L#O", "S.S", "###", "LOF"}, {{60, {"L#O", "...", "###", "LOF"}}}},
+        // Nothing moves in the bottom row, and a block, a boulder or a falling explosive waits over a
+        // soldier.
+        {"at rest", {"L#O#F", "S.S.S", "#####", "LOF##"}, {{60, {"L#O#F", ".....", "#####", "LOF##"}}}},
     });
     EXPECT_TRUE(world->Effects.empty());
 }
@@ -89,12 +90,12 @@ TEST_F(Falls, LandingsSetOffExplosivesAndKillTheSoldierUnderThem) {
          {".O.", "...", "#F#", "###"},
          {{30, {"...", ".O.", "#F#", "###"}}, {31, {"...", "...", "...", "#.#"}}}},
         {"boulder on explosive", {".O.", "...", "#X#", "###"}, {{60, {"...", ".O.", "#X#", "###"}}}},
-        // A falling explosive that starts over a soldier falls into its cell and explodes there.
+        // A falling explosive landing on a soldier explodes over him; he is inside its plus.
         {"falling explosive onto a soldier",
-         {"F#S#S", "S####", "#####"},
-         {{9, {".#.#.", "F####", "#####"}},
-          {29, {".#.#.", "F####", "#####"}},
-          {30, {".#.#.", "..###", ".####"}, {2}}}},
+         {"F#S#S", ".####", "S####", "#####"},
+         {{9, {".#.#.", "F####", ".####", "#####"}},
+          {29, {".#.#.", "F####", ".####", "#####"}},
+          {30, {".#.#.", "..###", ".####", "#####"}, {2}}}},
         // The block kills the soldier under it at once; the dying soldier no longer holds it up.
         {"block onto a soldier",
          {"L#S#S", ".####", "S####", "#####"},

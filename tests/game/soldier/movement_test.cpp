@@ -441,6 +441,35 @@ TEST_F(Movement, AWalkOrJumpEndsBeforeACellThatClosedOnItsWay) {
     EXPECT_EQ(CellOf(*Soldier()), (Cell{1, 1}));
 }
 
+// A fall looks no more at the cells it has counted on, but a roll may still take one: the fall ends
+// on it, and it kills only when the rows actually fallen are more than three.
+TEST_F(Movement, AFallEndsOnACellThatClosedOnItsWay) {
+    const struct {
+        const char* what;
+        int closeAfter; // ticks
+        Cell closed;
+        bool reserve; // claimed by a moving boulder rather than filled
+        Cell end;
+    } cases[] = {
+        {"a block in the way of a deadly fall", 3, {2, 0}, false, {1, 0}},
+        {"a cell claimed two rows down", 7, {3, 0}, true, {2, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Load({"S.", "..", "..", "..", "..", "..", "##"});
+        const auto soldier = Soldier();
+        soldier->SetAction(SOLDIER_FALL_RIGHT, 0, 5);
+        Tick(c.closeAfter);
+        if (c.reserve)
+            world->ReservedBits[c.closed.row][c.closed.col] = true;
+        else
+            PutHard(c.closed.row, c.closed.col);
+        EXPECT_GT(TicksUntil([&] { return soldier->GetState() != SOLDIER_FALL_RIGHT; }), 0);
+        EXPECT_EQ(soldier->GetState(), SOLDIER_LAND_RIGHT);
+        EXPECT_EQ(CellOf(*soldier), c.end);
+    }
+}
+
 TEST_F(Movement, AWalkOrJumpNeverLeavesTheGrid) {
     const struct {
         const char* what;
