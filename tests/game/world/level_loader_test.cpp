@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "game/cells/grid.h"
+#include "game/ui/hud_ids.h"
 #include "game/world/builtin_levels.h"
 #include "tests/game/world/world_fixture.h"
 
@@ -219,7 +220,7 @@ TEST_F(LevelLoaderTest, LevelWithoutSoldiersKeepsNoSelection) {
     // Only the HUD buttons, no markers in the level.
     for (const auto& marker : g_interface.Markers) {
         const int id = marker->GetId();
-        EXPECT_TRUE((id >= 11 && id <= 16) || id == 20) << id;
+        EXPECT_TRUE(IsHudButton(id)) << id;
     }
     g_interface.UpdateHud();
     world->Draw(-16, -16);
