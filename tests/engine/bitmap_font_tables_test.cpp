@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -34,43 +35,57 @@ std::set<unsigned char> CoveredCharacters() {
     return characters;
 }
 
-void ExpectGlyph(const KFontGlyph& g, unsigned char c, short x1, short y1, short x2, short y2, short advance,
-                 short lineHeight) {
-    EXPECT_EQ(g.character, c);
-    EXPECT_EQ(g.x1, x1);
-    EXPECT_EQ(g.y1, y1);
-    EXPECT_EQ(g.x2, x2);
-    EXPECT_EQ(g.y2, y2);
-    EXPECT_EQ(g.advance, advance);
-    EXPECT_EQ(g.lineHeight, lineHeight);
-}
-
-TEST(GlyphTables, LargeTableHoldsItsRecords) {
-    const Totals totals = Sum(kGlyphTable16pt);
-    EXPECT_EQ(totals.records, 92);
-    EXPECT_EQ(totals.characters, CoveredCharacters());
-    EXPECT_EQ(totals.advances, 957);
-    EXPECT_EQ(totals.corners, 35905);
-    ExpectGlyph(kGlyphTable16pt[0], '{', 179, 3, 186, 23, 8, 21);
-    ExpectGlyph(kGlyphTable16pt[18], 0xA9, 5, 25, 20, 45, 16, 21);
-    ExpectGlyph(kGlyphTable16pt[24], '@', 27, 25, 42, 45, 16, 21);
-    ExpectGlyph(kGlyphTable16pt[79], '\\', 5, 141, 14, 161, 10, 21);
-    ExpectGlyph(kGlyphTable16pt[91], ' ', 77, 141, 79, 161, 3, 21);
-    EXPECT_EQ(kGlyphTable16pt[92].character, 0);
-}
-
-TEST(GlyphTables, SmallTableHoldsItsRecords) {
-    const Totals totals = Sum(kGlyphTable8pt);
-    EXPECT_EQ(totals.records, 92);
-    EXPECT_EQ(totals.characters, CoveredCharacters());
-    EXPECT_EQ(totals.advances, 481);
-    EXPECT_EQ(totals.corners, 18004);
-    ExpectGlyph(kGlyphTable8pt[0], '{', 90, 2, 93, 11, 4, 10);
-    ExpectGlyph(kGlyphTable8pt[1], '}', 97, 2, 100, 11, 4, 10);
-    ExpectGlyph(kGlyphTable8pt[2], '(', 104, 1, 107, 11, 4, 11);
-    ExpectGlyph(kGlyphTable8pt[16], '(', 88, 12, 91, 22, 4, 11);
-    ExpectGlyph(kGlyphTable8pt[91], ' ', 90, 70, 84, 80, 4, 11);
-    EXPECT_EQ(kGlyphTable8pt[92].character, 0);
+TEST(GlyphTables, HoldTheirRecords) {
+    struct Glyph {
+        int index;
+        KFontGlyph record;
+    };
+    const struct {
+        const char* name;
+        const KFontGlyph* table;
+        long advances, corners;
+        std::vector<Glyph> glyphs;
+    } cases[] = {
+        {"16 pt",
+         kGlyphTable16pt,
+         957,
+         35905,
+         {{0, {'{', 179, 3, 186, 23, 8, 21}},
+          {18, {0xA9, 5, 25, 20, 45, 16, 21}},
+          {24, {'@', 27, 25, 42, 45, 16, 21}},
+          {79, {'\\', 5, 141, 14, 161, 10, 21}},
+          {91, {' ', 77, 141, 79, 161, 3, 21}}}},
+        {"8 pt",
+         kGlyphTable8pt,
+         481,
+         18004,
+         {{0, {'{', 90, 2, 93, 11, 4, 10}},
+          {1, {'}', 97, 2, 100, 11, 4, 10}},
+          {2, {'(', 104, 1, 107, 11, 4, 11}},
+          {16, {'(', 88, 12, 91, 22, 4, 11}},
+          {91, {' ', 90, 70, 84, 80, 4, 11}}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Totals totals = Sum(c.table);
+        EXPECT_EQ(totals.records, 92);
+        EXPECT_EQ(totals.characters, CoveredCharacters());
+        EXPECT_EQ(totals.advances, c.advances);
+        EXPECT_EQ(totals.corners, c.corners);
+        for (const Glyph& glyph : c.glyphs) {
+            SCOPED_TRACE(glyph.index);
+            const KFontGlyph& g = c.table[glyph.index];
+            const KFontGlyph& want = glyph.record;
+            EXPECT_EQ(g.character, want.character);
+            EXPECT_EQ(g.x1, want.x1);
+            EXPECT_EQ(g.y1, want.y1);
+            EXPECT_EQ(g.x2, want.x2);
+            EXPECT_EQ(g.y2, want.y2);
+            EXPECT_EQ(g.advance, want.advance);
+            EXPECT_EQ(g.lineHeight, want.lineHeight);
+        }
+        EXPECT_EQ(c.table[92].character, 0);
+    }
 }
 
 } // namespace

@@ -3,11 +3,31 @@
 // reserved (run under the sanitizers for reads and writes outside the grid).
 #include <random>
 
+#include "game/effects/block_build.h"
+#include "game/effects/sliding_block.h"
 #include "tests/game/effects/scenario_fixture.h"
 
 namespace {
 
-class Physics : public ScenarioTest {};
+class Physics : public ScenarioTest {
+protected:
+    // A slide and a build started by hand, wherever asked: also where the game's push and placing
+    // refuse them (towards or beside the grid's edge, into a taken cell), so that the effects are
+    // seen to stay inside the grid whatever their start.
+    void StartSlide(int row, int col, int direction) {
+        CSlidingBlock* block = new CSlidingBlock(direction);
+        block->SetPicture(GetCell(row, col)->GetPicture());
+        block->SetPosition(col * g_tileWidth, row * g_tileHeight);
+        world->AddEffect(block);
+        world->ClearCell(row, col);
+        SetCellReserved(row, col, true);
+    }
+    void StartBuild(int row, int col) {
+        CBlockBuild* build = new CBlockBuild;
+        build->SetPosition(col * g_tileWidth, row * g_tileHeight);
+        world->AddEffect(build);
+    }
+};
 
 // An effect of a given type that finishes after a number of updates.
 class TimedEffect : public CEffect {
@@ -69,9 +89,9 @@ TEST_F(Physics, RandomLevelsSettleInsideTheirGrid) {
                 const int row = static_cast<int>(random() % (rows + 2)) - 1;
                 const int col = static_cast<int>(random() % (columns + 2)) - 1;
                 if (Kind(row, col) == CELL_LOOSE && random() % 2 == 0)
-                    Push(row, col, random() % 2 == 0 ? SLIDE_LEFT : SLIDE_RIGHT);
+                    StartSlide(row, col, random() % 2 == 0 ? SLIDE_LEFT : SLIDE_RIGHT);
                 else if (Kind(row, col) == CELL_EMPTY || Kind(row, col) == -1)
-                    Build(row, col);
+                    StartBuild(row, col);
             }
             Tick();
             idle = world->Effects.empty() ? idle + 1 : 0;

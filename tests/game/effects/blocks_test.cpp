@@ -15,16 +15,16 @@ TEST_F(Blocks, PushedBlocksSlideOneCellAndLandOrFallOn) {
     PlayAll({
         // Both cells stay reserved for the whole slide: the one left and the one slid into.
         {"to the right",
-         {".L..", "####"},
+         {"SL..", "####"},
          {{0, {".++.", "####"}}, {11, {".++.", "####"}}, {12, {"..L.", "####"}}},
          [this] { Push(0, 1, SLIDE_RIGHT); }},
         {"to the left",
-         {"..L.", "####"},
+         {"..LS", "####"},
          {{0, {".++.", "####"}}, {11, {".++.", "####"}}, {12, {".L..", "####"}}},
          [this] { Push(0, 2, SLIDE_LEFT); }},
         // Over a drop the block falls on in the tick its slide ends, without a still tick.
         {"over a drop",
-         {".L..", "##.#", "####"},
+         {"SL..", "##.#", "####"},
          {{11, {".++.", "##.#", "####"}},
           {12, {"....", "##+#", "####"}},
           {19, {"....", "##+#", "####"}},
@@ -32,32 +32,35 @@ TEST_F(Blocks, PushedBlocksSlideOneCellAndLandOrFallOn) {
          [this] { Push(0, 1, SLIDE_RIGHT); }},
         // The physics waits for the slide: the block over the gap starts when the slide has ended.
         {"holds the physics",
-         {"L.L..", "..###", "#####"},
+         {"LSL..", "..###", "#####"},
          {{11, {"L.++.", "..###", "#####"}},
           {12, {"...L.", "+.###", "#####"}},
           {21, {"...L.", "L.###", "#####"}}},
          [this] { Push(0, 2, SLIDE_RIGHT); }},
-        // Out of the grid's first column: nothing is read or written outside, the block is gone and
-        // the cell it left is free again.
+        // Out of the grid's first column: refused, the block stays and nothing is reserved.
         {"off the edge",
-         {"L.", "##"},
-         {{0, {"+.", "##"}}, {12, {"..", "##"}}},
-         [this] { Push(0, 0, SLIDE_LEFT); }},
+         {"LS", "##"},
+         {{0, {"L.", "##"}}, {12, {"L.", "##"}}},
+         [this] { EXPECT_FALSE(::Push(*world->Soldiers[0], true, -1, 0, 0)); }},
     });
     EXPECT_TRUE(world->Effects.empty());
 }
 
 TEST_F(Blocks, PlacedBlocksStandOnTheirNineteenthTick) {
     PlayAll({
-        // The target cell is reserved until the block stands, even under a soldier.
-        {"beside a soldier",
+        // The target cell is reserved until the block stands, which it does even where a soldier
+        // has stepped in meanwhile.
+        {"in an empty cell",
          {"...", "###"},
          {{0, {".+.", "###"}}, {18, {".+.", "###"}}, {19, {".#.", "###"}}},
          [this] { Build(0, 1); }},
-        {"on a soldier",
-         {".S.", "###"},
-         {{18, {".+.", "###"}}, {19, {".#.", "###"}}},
-         [this] { Build(0, 1); }},
+        {"on a soldier who stepped in",
+         {"S..", "###"},
+         {{12, {".+.", "###"}}, {18, {".+.", "###"}}, {19, {".#.", "###"}}},
+         [this] {
+             Build(0, 1);
+             world->Soldiers[0]->SetAction(SOLDIER_WALK_RIGHT, 1, 0);
+         }},
         // Nothing falls into the cell while it is built; the block over it then stays.
         {"holds the physics",
          {"L..", "...", "###"},
@@ -104,7 +107,7 @@ TEST_F(Blocks, AnExplosionLeavesTheCellsMovingBlocksHaveClaimed) {
         std::vector<std::string> end;
     } cases[] = {
         {"a slide",
-         {"X.L.", "####"},
+         {"X.LS", "####"},
          0,
          0,
          15,
@@ -121,9 +124,10 @@ TEST_F(Blocks, AnExplosionLeavesTheCellsMovingBlocksHaveClaimed) {
          {".+..", ".###"},
          34,
          {".#..", ".###"}},
-        // The slide ends over a drop on tick 16; the block then falls into the plus.
+        // The slide ends over a drop on tick 16; the block then falls into the plus. The pusher
+        // stands on ground of his own, which the plus takes too.
         {"a fall",
-         {".L..", ".X..", "####"},
+         {".LS.", ".X#.", "####"},
          1,
          1,
          4,
@@ -150,7 +154,7 @@ TEST_F(Blocks, APushedBlockKeepsItsPicture) {
     for (const char* value : {"5", "10"}) {
         SCOPED_TRACE(value);
         ASSERT_TRUE(world->LoadLevel(std::string("width=3&height=2&map=0,") + value +
-                                     ",0,1,1,1&axes=0&bullets=0&rockets=0&blocks=0"));
+                                     ",5000,1,1,1&axes=0&bullets=0&rockets=0&blocks=0"));
         CTile* picture = GetCell(0, 1)->GetPicture();
         Push(0, 1, SLIDE_LEFT);
         Tick(12);

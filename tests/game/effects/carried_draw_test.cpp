@@ -38,7 +38,7 @@ TEST_F(CarriedDrawing, EachEffectShowsItsPictureAtItsBox) {
         // The choice in tick 1, then the same moves.
         {"falling boulder", {".O.", "...", "###"}, nullptr, 5, 50, 34, 39},
         // Four slides of 3 pixels: the box at world (44, 0).
-        {"pushed block", {".L..", "####"}, [this] { Push(0, 1, SLIDE_RIGHT); }, 4, 62, 18, -1},
+        {"pushed block", {"SL..", "####"}, [this] { Push(0, 1, SLIDE_RIGHT); }, 4, 62, 18, -1},
         // The build's frames are sheet cells 32 to 38; the first update shows the second, the
         // fourth the third.
         {"build, first update", {"...", "###"}, [this] { Build(0, 1); }, 1, 50, 18, 33},

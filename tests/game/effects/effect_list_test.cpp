@@ -1,11 +1,9 @@
 // The world's effect list: the update pass over a list that grows during it, the emptying as a
 // whole, and a level load (a restart, a failed level, F6) that replaces the list, also from inside
-// the pass.
+// the pass. A restart clicked while rockets, explosions and a chain run: restart_click_test.cpp.
 #include <functional>
 #include <string>
 
-#include "game/effects/destruction.h"
-#include "game/effects/rocket.h"
 #include "tests/game/effects/effects_fixture.h"
 
 namespace {
@@ -81,27 +79,6 @@ TEST_F(EffectList, ALevelLoadedInsideThePassEndsThePassAndDestroysTheOldEffectsA
     ASSERT_EQ(world->Effects.size(), 2u);
     Tick(1);
     EXPECT_EQ(log, "a|~~nm");
-}
-
-// A restart while a rocket flies, an explosion burns and a chain spreads: nothing of them is left,
-// and nothing of the old level is touched afterwards (the sanitizer build runs this too).
-TEST_F(EffectList, ARestartDuringARocketAnExplosionAndAChainLeavesNoEffect) {
-    ASSERT_TRUE(Load({"S....#", "######", "X.CCCC", "######"}));
-    CRocket* rocket = new CRocket;
-    rocket->SetDirection(DIR_RIGHT);
-    rocket->SetPosition(0, 0);
-    world->AddEffect(rocket);
-    g_interface.DestroyCell(2, 0);
-    g_interface.DestroyCell(2, 2);
-    Tick(12);
-    ASSERT_TRUE(world->LoadLevel(text));
-    EXPECT_TRUE(world->Effects.empty());
-    Tick(100);
-    EXPECT_TRUE(world->Effects.empty());
-    for (const int col : {2, 3, 4, 5})
-        EXPECT_EQ(Kind(2, col), CELL_CHAIN);
-    EXPECT_EQ(Kind(2, 0), CELL_EXPLOSIVE);
-    EXPECT_EQ(Kind(0, 5), CELL_HARD);
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 #include "game/effects/boulder.h"
 #include "game/effects/falling_block.h"
 #include "game/effects/falling_explosive.h"
+#include "game/ui/interface.h"
+#include "game/ui/tool_uses.h"
 #include "game/world/sound_slots.h"
 #include "tests/game/effects/scenario_fixture.h"
 
@@ -166,6 +168,24 @@ TEST_F(Falls, BoulderWaitsForTheSoldierUnderIt) {
     Tick(10);
     EXPECT_EQ(Picture(), (std::vector<std::string>{".#.#.", "O....", "#####"}));
     EXPECT_TRUE(Killed().empty());
+}
+
+// The fall test counts soldiers and the roll tests do not: a boulder over a soldier rolls aside
+// through its open side, and one beside a soldier rolls into his cell.
+TEST_F(Falls, ABoulderRollsPastSoldiersButNeverFallsOntoOne) {
+    PlayAll({
+        {"over a soldier, the left side open",
+         {".O#", ".S#", "###"},
+         {{1, {"+.#", "..#", "###"}}, {10, {"..#", "+.#", "###"}}, {19, {"..#", "O.#", "###"}}}},
+        // The soldier digs away the ground beside the boulder and stands in the air, still digging.
+        {"beside a soldier digging down",
+         {"SO", "=#", ".#", "##"},
+         {{1, {"+.", ".#", ".#", "##"}}, {10, {"..", "+#", ".#", "##"}}},
+         [this] {
+             g_interface.AddAxes(1);
+             ASSERT_TRUE(Dig(*world->Soldiers[0], {1, 0, 0, 1}));
+         }},
+    });
 }
 
 // With two soldiers in the cell under a landing only the first in squad order is told to die.

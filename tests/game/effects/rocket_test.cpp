@@ -1,6 +1,6 @@
 // The rocket through the game's ticks: five ticks a cell, the hit on the first solid cell or the
-// first cell outside the grid, the explosion centred there, directions that cannot fly, and a
-// restart during the flight.
+// first cell outside the grid, the explosion centred there, and directions that cannot fly. A
+// restart during the flight: restart_click_test.cpp.
 #include <utility>
 
 #include "game/effects/explosion.h"
@@ -101,17 +101,6 @@ TEST_F(Rockets, TheFirstHitStopsTheFlightSoundAndARocketStillFlyingStartsItAgain
     EXPECT_FALSE(IsSoundPlaying(SND_ROCKET));
     Tick(1);
     EXPECT_TRUE(IsSoundPlaying(SND_ROCKET));
-}
-
-TEST_F(Rockets, ARestartDuringTheFlightDestroysTheRocketAndNoExplosionFollows) {
-    ASSERT_TRUE(Load({"S...#", "#####"}));
-    Launch(0, 0, DIR_RIGHT);
-    Tick(7);
-    ASSERT_TRUE(world->LoadLevel(text));
-    EXPECT_TRUE(world->Effects.empty());
-    Tick(60);
-    EXPECT_TRUE(world->Effects.empty());
-    EXPECT_EQ(Kind(0, 4), CELL_HARD);
 }
 
 } // namespace

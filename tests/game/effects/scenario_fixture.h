@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "game/cells/grid.h"
-#include "game/effects/block_build.h"
 #include "game/effects/sliding_block.h"
+#include "game/soldier/soldier.h"
+#include "game/ui/interface.h"
+#include "game/ui/tool_uses.h"
 #include "tests/game/effects/effects_fixture.h"
 
 struct Snapshot {
@@ -90,21 +92,29 @@ protected:
         soldier.SnapToGrid();
     }
 
-    // A push of the loose block at (row, col), as a click on a push marker starts it.
-    void Push(int row, int col, int direction) {
-        CSlidingBlock* block = new CSlidingBlock(direction);
-        block->SetPicture(GetCell(row, col)->GetPicture());
-        block->SetPosition(col * g_tileWidth, row * g_tileHeight);
-        world->AddEffect(block);
-        world->ClearCell(row, col);
-        SetCellReserved(row, col, true);
+    // The soldier whose cell is (row, col), or null.
+    CSoldier* SoldierAt(int row, int col) const {
+        for (const auto& soldier : world->Soldiers)
+            if (soldier->GetRow() == row && soldier->GetColumn() == col)
+                return soldier.get();
+        return nullptr;
     }
 
-    // A block placed at (row, col), as a click on a block target starts it.
+    // The game's push of the loose block at (row, col) by the soldier beside it, as a click on a
+    // push marker starts it.
+    void Push(int row, int col, int direction) {
+        const bool left = direction == SLIDE_LEFT;
+        CSoldier* pusher = SoldierAt(row, left ? col + 1 : col - 1);
+        ASSERT_NE(pusher, nullptr) << "no soldier beside the block at " << row << ", " << col;
+        ASSERT_TRUE(::Push(*pusher, left, left ? -1 : 1, row, col));
+    }
+
+    // The game's placing of a block at (row, col), as a click on a block target starts it.
     void Build(int row, int col) {
-        CBlockBuild* build = new CBlockBuild;
-        build->SetPosition(col * g_tileWidth, row * g_tileHeight);
-        world->AddEffect(build);
+        g_interface.AddBlocks(1);
+        const int blocks = g_interface.Blocks;
+        ASSERT_TRUE(PlaceBlock({row, col, 0, 0}, col * g_tileWidth, row * g_tileHeight));
+        EXPECT_EQ(g_interface.Blocks, blocks - 1) << "no block was placed at " << row << ", " << col;
     }
 
     void Play(const Scenario& scenario) {

@@ -128,6 +128,30 @@ TEST_F(LevelEnd, AWinIsNotOverturnedLaterInTheSameTick) {
     EXPECT_EQ(Soldier(1), a);
 }
 
+TEST_F(LevelEnd, ASquadOfTwoWithOneOutAndOneDeadIsLoadedAfreshOnce) {
+    // Each load rebuilds the HUD: the tick that loses the level rebuilds it as often with one soldier
+    // out as with none.
+    const auto buildsOfTheLosingTick = [&](bool oneOut) {
+        Load({"SE.S", "####"});
+        if (oneOut) {
+            Soldier(0)->SetAction(SOLDIER_WALK_RIGHT, 1, 0);
+            Tick(38);
+            EXPECT_TRUE(Soldier(0)->HasExited());
+        }
+        Soldier(1)->SetAction(SOLDIER_DYING, 1, 0);
+        Tick(20);
+        EXPECT_EQ(g_game.Mode, MODE_PLAYING);
+        const int before = g_interface.MarkerBuilds;
+        Tick();
+        EXPECT_EQ(g_game.ModeAfterFade, MODE_MISSION_FAILED);
+        EXPECT_FALSE(Soldier(0)->HasExited());
+        return g_interface.MarkerBuilds - before;
+    };
+    const int noneOut = buildsOfTheLosingTick(false);
+    EXPECT_GT(noneOut, 0);
+    EXPECT_EQ(buildsOfTheLosingTick(true), noneOut);
+}
+
 TEST_F(LevelEnd, ALostLevelLoadedAfreshGetsNoTickOfTheOldOne) {
     // The second soldier stands over a gap: in its fresh level it has not started to fall yet.
     Load({"S.S.", "##.#", "####"});

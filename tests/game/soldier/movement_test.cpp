@@ -226,6 +226,17 @@ TEST_F(Movement, TheLowestRowCarriesASoldier) {
     Tick(20);
     EXPECT_FALSE(soldier->IsBusy());
     EXPECT_EQ(soldier->GetY(), 32 - 13);
+
+    // A walk off into a shaft with no floor falls to the row above the lowest, three rows and
+    // unhurt, and then one more into the lowest row, where it stands.
+    Load({"S..", "#..", "...", "...", "..."});
+    const auto walker = Soldier();
+    walker->SetAction(SOLDIER_WALK_RIGHT, 1, 0);
+    EXPECT_EQ(TicksUntil([&] { return walker->GetState() == SOLDIER_FALL_RIGHT; }), 12);
+    EXPECT_EQ(walker->GetDy(), 3);
+    Tick(100);
+    EXPECT_EQ(walker->GetState(), SOLDIER_IDLE_RIGHT);
+    EXPECT_EQ(CellOf(*walker), (Cell{4, 1}));
 }
 
 TEST_F(Movement, AFallThatSinksBelowTheLowestRowLoadsTheLevelAgain) {

@@ -13,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <initializer_list>
+#include <vector>
 
 namespace {
 
@@ -53,15 +55,17 @@ protected:
         EXPECT_NEAR(pixel.g, c.g * alpha + under.g * (1 - alpha), 3);
         EXPECT_NEAR(pixel.b, c.b * alpha + under.b * (1 - alpha), 3);
     }
-    // What a slot shows with its HUD icon drawing nothing.
-    static ScreenPixel Beneath(int id, int x, int y) {
-        boost::shared_ptr<CTile> icon = g_interface.HudIcons[id];
-        g_interface.HudIcons[id].reset(new CTile(nullptr, 0));
+    // What a slot shows with the HUD icons of the ids drawing nothing.
+    static ScreenPixel Beneath(std::initializer_list<int> ids, int x, int y) {
+        const std::vector<boost::shared_ptr<CTile>> icons = g_interface.HudIcons;
+        for (int id : ids)
+            g_interface.HudIcons[id].reset(new CTile(nullptr, 0));
         Frame();
         const ScreenPixel pixel = ReadPixel(x, y);
-        g_interface.HudIcons[id] = icon;
+        g_interface.HudIcons = icons;
         return pixel;
     }
+    static ScreenPixel Beneath(int id, int x, int y) { return Beneath({id}, x, y); }
 };
 
 TEST_F(HudDrawing, APickUpFlashesItsButtonFor65FramesOfPlay) {
@@ -105,6 +109,29 @@ TEST_F(HudDrawing, AnEmptyToolShowsItsTargetDimmedAndAFullOneItsButtonAndCount) 
     Frame();
     ExpectOver(ReadPixel(108, 399), IconCell(HUD_ROCKET), 0.7f, bar);
     EXPECT_GT(CountPixels(120, 404, 14, 11, IsWhite), 5) << "x1";
+}
+
+// Each slot answers to its own tool's count and, empty, shows its own tool's target: every other
+// tool holds one, and the button's own picture draws nothing, so only the right picture can show.
+TEST_F(HudDrawing, AnEmptySlotShowsItsOwnToolsTargetDimmed) {
+    const struct {
+        const char* counts;
+        int button, target;
+    } cases[] = {
+        {"axes=0&bullets=1&rockets=1&blocks=1", HUD_DIG, HUD_PICKAXE_TARGET},
+        {"axes=1&bullets=0&rockets=1&blocks=1", HUD_SHOOT, HUD_GUN_TARGET},
+        {"axes=1&bullets=1&rockets=0&blocks=1", HUD_ROCKET, HUD_ROCKET_TARGET},
+        {"axes=1&bullets=1&rockets=1&blocks=0", HUD_BLOCK, HUD_BLOCK_TARGET},
+    };
+    for (int k = 0; k < 4; ++k) {
+        const auto& c = cases[k];
+        SCOPED_TRACE(c.counts);
+        Load(c.counts);
+        // The middle of slot k, (8 + 42k, 383) to 32 x 32.
+        const int x = 8 + 42 * k + 16;
+        ExpectOver(Beneath(c.button, x, 399), IconCell(c.target), 0.3f,
+                   Beneath({c.button, c.target}, x, 399));
+    }
 }
 
 TEST_F(HudDrawing, CountsShowOnlyWhilePlayingAndStayInTheirSlots) {

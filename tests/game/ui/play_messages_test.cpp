@@ -115,10 +115,14 @@ TEST_F(PlayMessagesTest, ADragScrollsFromWhereThePressWasAndTheReleaseSetsTheTar
     // The buttons are rebuilt where the view now shows them.
     EXPECT_EQ(Marker(HUD_RESTART)->GetLeft(), 302 + 50);
 
-    session.Move(12, 100, true); // along the left border: nothing
-    session.Deliver();
-    EXPECT_EQ(g_game.CameraX, 50);
-    EXPECT_TRUE(g_dragging);
+    // Along the left border, up to x 16: nothing, with the button or without it.
+    for (const int x : {12, 16}) {
+        session.Move(x, 100, true);
+        session.Move(x, 100, false);
+        session.Deliver();
+        EXPECT_EQ(g_game.CameraX, 50) << x;
+        EXPECT_TRUE(g_dragging) << x;
+    }
 
     session.Move(140, 100, true);
     session.Move(400, 100, true); // the camera stays in the level

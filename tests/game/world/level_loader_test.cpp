@@ -1,21 +1,16 @@
-// Loading level texts into the real world: level 1 and 35, map values, selection, counts, restart,
-// and texts that break the format (full grids, no soldier, no stale selection).
+// Loading level texts into the real world: level 1 and 35, selection, counts, restart, and texts
+// that break the format (full grids, no soldier, no stale selection). What each map value makes:
+// map_values_test.cpp.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "game/cells/grid.h"
+#include "game/ui/hud_ids.h"
 #include "game/world/builtin_levels.h"
 #include "tests/game/world/world_fixture.h"
 
 using LevelLoaderTest = WorldTest;
 
 namespace {
-int Entry(const CWorld& world, CTile* tile) {
-    return static_cast<int>(std::find(world.PictureTable.begin(), world.PictureTable.end(), tile) -
-                            world.PictureTable.begin());
-}
-
 void ExpectFullGrid(const CWorld& world) {
     ASSERT_EQ(static_cast<int>(world.Cells.size()), world.Rows);
     ASSERT_EQ(world.ReservedBits.size(), world.Cells.size());
@@ -52,53 +47,6 @@ TEST_F(LevelLoaderTest, LevelOneLoads) {
     EXPECT_EQ(g_game.CameraX, -16);
     EXPECT_EQ(world->LevelText, BuiltinLevelTexts()[0]);
     EXPECT_TRUE(world->Effects.empty());
-}
-
-TEST_F(LevelLoaderTest, MapValuesMakeTheirCells) {
-    FillTable();
-    const struct {
-        int value, kind, hits, flags;
-        bool solid;
-        std::vector<int> pictures;
-    } cases[] = {
-        {1, CELL_HARD, 3, 15, true, {12, 13, 14, 15}},
-        {2, CELL_SOFT, 1, 15, true, {16, 17, 18}},
-        {3, CELL_CHAIN, 1, 15, true, {21, 22, 23}},
-        {4, CELL_EXPLOSIVE, 1, 15, true, {28, 29}},
-        {5, CELL_LOOSE, 1, 15, true, {24, 25, 26}},
-        {7, CELL_FALLING_EXPLOSIVE, 1, 15, true, {19, 20}},
-        {8, CELL_BIG_EXPLOSIVE, 1, 15, true, {30}},
-        {9, CELL_BOULDER, 1, 15, true, {58}},
-        {10, CELL_LOOSE, 0, 15, true, {129, 130, 131}},
-        {2500, CELL_EXIT, 0, 10, false, {27}},
-        {2501, CELL_PLATFORM, 1, 2, true, {39}},
-        {2502, CELL_PICKUP_AXE, 0, 2, true, {43}},
-        {2503, CELL_PICKUP_BULLET, 0, 2, true, {41}},
-        {2504, CELL_PICKUP_ROCKET, 0, 2, true, {59}},
-        {2505, CELL_PICKUP_BLOCK, 0, 2, true, {42}},
-        {2506, CELL_SPIKES, 0, 15, true, {40}},
-        {0, CELL_EMPTY, 0, 0, false, {}},
-        {6, CELL_EMPTY, 0, 0, false, {}},
-        {-1, CELL_EMPTY, 0, 0, false, {}},
-        {3502, CELL_EMPTY, 0, 0, false, {}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.value);
-        ASSERT_TRUE(world->LoadLevel("width=2&height=1&map=5000," + std::to_string(c.value)));
-        CCell* cell = At(0, 1);
-        EXPECT_EQ(cell->GetKind(), c.kind);
-        EXPECT_EQ(cell->GetHits(), c.hits);
-        EXPECT_EQ(cell->GetFlags(), c.flags);
-        EXPECT_EQ(cell->IsSolid(), c.solid);
-        if (c.kind == CELL_EMPTY) {
-            EXPECT_EQ(cell->GetPictures().size(), 30u);
-            continue;
-        }
-        std::vector<int> entries;
-        for (CTile* tile : cell->GetPictures())
-            entries.push_back(Entry(*world, tile));
-        EXPECT_EQ(entries, c.pictures);
-    }
 }
 
 TEST_F(LevelLoaderTest, CountsComeFromTheTextAndRestartRestoresThem) {
@@ -219,7 +167,7 @@ TEST_F(LevelLoaderTest, LevelWithoutSoldiersKeepsNoSelection) {
     // Only the HUD buttons, no markers in the level.
     for (const auto& marker : g_interface.Markers) {
         const int id = marker->GetId();
-        EXPECT_TRUE((id >= 11 && id <= 16) || id == 20) << id;
+        EXPECT_TRUE(IsHudButton(id)) << id;
     }
     g_interface.UpdateHud();
     world->Draw(-16, -16);
