@@ -9,6 +9,7 @@
 #include "engine/input_state.h"
 #include "platform/window.h"
 #include "tests/support/gl_fixture.h"
+#include "tests/support/scoped_environment.h"
 
 using DisplayTest = GlFixture;
 
@@ -66,7 +67,8 @@ TEST(DisplayLifecycle, DestructionShowsThePointerAndSetsTheQuitFlag) {
 
 TEST(DisplayLifecycle, ADriverWithoutOpenGLFailsWithThePixelFormatMessages) {
     // The dummy video driver opens windows but has no OpenGL.
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    ScopedEnvironment environment;
+    environment.Set("SDL_VIDEODRIVER", "dummy");
     testing::internal::CaptureStderr();
     KDisplay* display = new KDisplay;
     const bool opened = display->CreateGameWindow(480, 415, -1, true, "Quorvant");

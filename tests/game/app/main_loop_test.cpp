@@ -14,6 +14,7 @@
 #include "game/app/win_main.h"
 #include "platform/window.h"
 #include "tests/support/gl_fixture.h"
+#include "tests/support/scoped_environment.h"
 
 namespace {
 std::vector<unsigned int> seen;
@@ -89,12 +90,11 @@ TEST(EntryFunction, AWindowThatCannotOpenEndsTheProgramWithAFailure) {
         {"no screen at all", nullptr},
     };
     for (const Case& c : cases) {
-        if (c.driver) {
-            setenv("SDL_VIDEODRIVER", c.driver, 1);
-        } else {
-            unsetenv("SDL_VIDEODRIVER");
-            unsetenv("DISPLAY");
-            unsetenv("WAYLAND_DISPLAY");
+        ScopedEnvironment environment;
+        environment.Set("SDL_VIDEODRIVER", c.driver);
+        if (!c.driver) {
+            environment.Set("DISPLAY", nullptr);
+            environment.Set("WAYLAND_DISPLAY", nullptr);
         }
         testing::internal::CaptureStderr();
         EXPECT_EQ(WinMain(), 1) << c.what;
