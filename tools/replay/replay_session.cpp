@@ -116,8 +116,6 @@ bool ReplaySession::Open(const Options& options) {
     if (!SetUpHeadless(headless))
         return false;
     g_seed = options.seed;
-    // A turn takes as long as it takes: no pacing wait.
-    KDisplay::SetMaxFrameRate(0);
     return true;
 }
 

@@ -25,10 +25,7 @@ protected:
         g_game.Mode = MODE_PLAYING;
     }
 
-    void TearDown() override {
-        ShutDownHeadless();
-        g_game.Mode = MODE_TITLE;
-    }
+    void TearDown() override { ShutDownHeadless(); }
 
     // Each load starts in play: a squad that an effect killed has ended the level before.
     bool Load(std::initializer_list<const char*> rows) {

@@ -45,15 +45,11 @@ protected:
         SetUpHeadless(options);
         world = g_world;
         g_game.Mode = MODE_PLAYING;
-        g_digFlash = g_shootFlash = g_rocketFlash = g_blockFlash = 0;
     }
 
     void TearDown() override {
         ShutDownHeadless();
         world = nullptr;
-        g_game.Mode = MODE_TITLE;
-        g_game.ModeAfterFade = MODE_NONE;
-        g_game.CameraX = g_game.CameraY = g_game.TargetX = g_game.TargetY = -16;
     }
 
     // Each load starts in play, whatever the level before ended in.
