@@ -322,15 +322,11 @@ void ReplaySession::Tick() {
 }
 
 void ReplaySession::Turn() {
-    g_game.Update();
-    if (!frameHook) {
-        g_game.Render();
-        return;
-    }
     // The frame as the game renders it, looked at between its drawing and its flip.
-    g_game.DrawFrame();
-    frameHook(ticks);
-    KDisplay::FlipBackBuffer(true, true);
+    g_game.Turn([this] {
+        if (frameHook)
+            frameHook(ticks);
+    });
 }
 
 void ReplaySession::Deliver() {
