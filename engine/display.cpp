@@ -36,6 +36,8 @@ KDisplay::~KDisplay() {
         WindowProc(window, WM_DESTROY, 0, 0);
         delete window;
         window = nullptr;
+        // The input state moves the pointer in the game window: not in one that is gone.
+        KInputState::Init(nullptr);
     }
     RestoreDisplayMode();
     SwapControl = 0;

@@ -57,6 +57,7 @@ TEST(DisplayLifecycle, DestructionShowsThePointerAndSetsTheQuitFlag) {
     EXPECT_TRUE(KInputState::IsPointerShown());
     EXPECT_TRUE(KDisplay::IsQuitRequested());
     EXPECT_EQ(KDisplay::GetWindow(), nullptr);
+    KInputState::MovePointer(10, 10); // no window to move it in (the sanitizer build sees a freed one)
 
     // A new display starts over: no quit, and it opens its own window.
     display = new KDisplay;
