@@ -26,10 +26,14 @@ constexpr int kKeyRight = 3;
 
 void CGame::Run() {
     do {
-        KDisplay::PumpMessage();
-        Update();
-        Render();
+        Turn();
     } while (!KDisplay::IsQuitRequested());
+}
+
+void CGame::Turn(const std::function<void()>& beforePresent) {
+    KDisplay::PumpMessage();
+    Update();
+    Render(beforePresent);
 }
 
 bool CGame::ClampToLevel(int& x, int& y) {
@@ -160,8 +164,10 @@ void CGame::Update() {
     }
 }
 
-void CGame::Render() {
+void CGame::Render(const std::function<void()>& beforePresent) {
     DrawFrame();
+    if (beforePresent)
+        beforePresent();
     KDisplay::FlipBackBuffer(true, true);
 }
 

@@ -4,6 +4,8 @@
 
 #include "game/app/globals.h"
 
+#include <functional>
+
 // Game modes.
 constexpr int MODE_TITLE = 1;
 constexpr int MODE_MENU_SLIDE_IN = 2;
@@ -26,12 +28,16 @@ public:
     CGame(const CGame&) = delete;
     CGame& operator=(const CGame&) = delete;
 
-    // The main loop: one pump, one update, one render per turn, until a quit is requested.
+    // The main loop: one turn after the other until a quit is requested.
     void Run();
+    // One turn of the main loop: one window message, one tick, one frame presented (paced by the
+    // frame cap). The tests and tools run the game turn by turn through it, with the cap off.
+    void Turn(const std::function<void()>& beforePresent = nullptr);
     // One tick.
     void Update();
-    // One frame, ending with the present.
-    void Render();
+    // One frame, ending with the present; beforePresent, when given, runs once the frame is drawn
+    // and before it is shown (the tools read it back there).
+    void Render(const std::function<void()>& beforePresent = nullptr);
     // The frame drawn into the back buffer without the present (tools read it back).
     void DrawFrame();
 

@@ -1,17 +1,19 @@
 // The game set up without a player, the way the entry function sets it up before its main loop:
-// for the tests' world fixture, the fuzz target, the level viewer and the replay tool.
+// for the tests' fixtures, the fuzz target, the level viewer and the replay tool.
 //
 // SetUpHeadless sets, in this order:
+//   - the game's state as the program is loaded (ResetGameState): whatever a set-up before left
+//     goes, with its window;
 //   - the 480 x 415 field: the game window with its OpenGL context, on SDL's offscreen driver
 //     unless SDL_VIDEODRIVER names another (sound, when loaded, goes to the silent driver unless
 //     SDL_AUDIODRIVER names another); without a window only the engine's screen size is set;
 //   - a new world in g_world (the built-in levels, "levels.qv", the progress file);
-//   - the tile size 32 x 32, the drawing scale 1.0, the 2D view at the origin, linear filtering;
-//   - the game object's camera and mode and the interface's tool, panel and selection as at
-//     start-up, and the random generator seeded with a fixed number (the same run every time);
+//   - the entry function's next steps as a tool takes them (SetUpGame): the tile size 32 x 32, the
+//     drawing scale 1.0, the 2D view at the origin, linear filtering, no handler on the window (the
+//     caller hands the game its messages), no frame cap, and the random generator seeded with a
+//     fixed number (the same run every time);
 //   - the pictures the options ask for, and the sound slots when asked.
-// ShutDownHeadless takes it apart again: the interface lets go of the level's soldier and
-// markers, then the world and the window go. Usage:
+// ShutDownHeadless takes it apart again (ResetGameState). Usage:
 //
 //   HeadlessOptions options;          // a window and the game's own pictures
 //   options.pictures = HEADLESS_BLANK_SHEETS;

@@ -31,6 +31,13 @@ void CInterface::ReleaseLevel() {
     ++MarkerBuilds;
 }
 
+void CInterface::ReleaseWorld() {
+    ReleaseLevel();
+    HudIcons.clear();
+    Pointer.ClearCells();
+    Pointer.SetGrid(nullptr);
+}
+
 namespace {
 
 // The HUD icon of id k is cell 13 + k of the second tile sheet; the last one skips cell 33, which is

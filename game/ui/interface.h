@@ -41,8 +41,11 @@ public:
     // SelectSoldier, the soldier's selected flag set and the camera eased to centre it in the field;
     // the flags of the others stay as they are.
     void SelectAndCentre(int index);
-    // Lets go of the level: the selected soldier and the markers, before the world goes.
+    // Lets go of the level: the selected soldier and the markers.
     void ReleaseLevel();
+    // Lets go of the level and of the pictures on the world's second tile sheet (the HUD icons and
+    // the pointer), before the world goes.
+    void ReleaseWorld();
 
     // Destroys the cell by its kind, for the gun and the pickaxe (game/effects/destruction.cpp): a
     // chain explosive starts a chain reaction, an explosive an explosion, a large explosive a blast,

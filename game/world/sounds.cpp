@@ -59,9 +59,6 @@ void ReportSilence(const char* file, int count) {
         std::fprintf(stderr, "Quorvant: %s could not be loaded; it stays silent\n", file);
 }
 
-// The tracks already reported, so that a missing one is not named again at every level.
-unsigned tracksReported = 0;
-
 KAudio* SlotSound(int slot) {
     if (!g_world || slot < 0 || slot >= static_cast<int>(g_world->Sounds.size()))
         return nullptr;

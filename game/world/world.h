@@ -100,6 +100,9 @@ private:
     void DestroyCells();      // game/cells/grid.cpp
     void ClearPictureTable(); // game/cells/tile_table.cpp
 
+    // The music tracks already reported missing (a bit for each id), so that a missing one is not
+    // named again at every level.
+    unsigned tracksReported = 0;
     bool effectPassRunning = false;
     bool effectsReplaced = false;
     std::vector<CEffect*> retiredEffects;

@@ -9,6 +9,7 @@
 #include "engine/input_state.h"
 #include "platform/window.h"
 #include "tests/support/gl_fixture.h"
+#include "tests/support/scoped_environment.h"
 
 using DisplayTest = GlFixture;
 
@@ -56,6 +57,7 @@ TEST(DisplayLifecycle, DestructionShowsThePointerAndSetsTheQuitFlag) {
     EXPECT_TRUE(KInputState::IsPointerShown());
     EXPECT_TRUE(KDisplay::IsQuitRequested());
     EXPECT_EQ(KDisplay::GetWindow(), nullptr);
+    KInputState::MovePointer(10, 10); // no window to move it in (the sanitizer build sees a freed one)
 
     // A new display starts over: no quit, and it opens its own window.
     display = new KDisplay;
@@ -66,7 +68,8 @@ TEST(DisplayLifecycle, DestructionShowsThePointerAndSetsTheQuitFlag) {
 
 TEST(DisplayLifecycle, ADriverWithoutOpenGLFailsWithThePixelFormatMessages) {
     // The dummy video driver opens windows but has no OpenGL.
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    ScopedEnvironment environment;
+    environment.Set("SDL_VIDEODRIVER", "dummy");
     testing::internal::CaptureStderr();
     KDisplay* display = new KDisplay;
     const bool opened = display->CreateGameWindow(480, 415, -1, true, "Quorvant");

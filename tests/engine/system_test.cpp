@@ -11,6 +11,7 @@
 #include "engine/system.h"
 #include "platform/paths.h"
 #include "platform/shell.h"
+#include "tests/support/scoped_environment.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -58,8 +59,9 @@ TEST(MakePath, SharesOneBufferAndCutsLongPaths) {
 
 TEST(DocumentsFolder, FollowsTheUserDirsFileAndCreatesTheFolder) {
     TempFolder home;
-    setenv("HOME", home.Path().c_str(), 1);
-    unsetenv("XDG_CONFIG_HOME");
+    ScopedEnvironment environment;
+    environment.Set("HOME", home.Path().c_str());
+    environment.Set("XDG_CONFIG_HOME", nullptr);
     home.Write(".config/user-dirs.dirs", "# written by xdg-user-dirs-update\n"
                                          "XDG_DESKTOP_DIR=\"$HOME/Desktop\"\n"
                                          "XDG_DOCUMENTS_DIR=\"$HOME/Papers/\"\n");
@@ -69,15 +71,16 @@ TEST(DocumentsFolder, FollowsTheUserDirsFileAndCreatesTheFolder) {
     // Another config folder, naming an absolute path two levels deep.
     TempFolder config;
     config.Write("user-dirs.dirs", "XDG_DOCUMENTS_DIR=\"" + home.File("deep/docs") + "\"\n");
-    setenv("XDG_CONFIG_HOME", config.Path().c_str(), 1);
+    environment.Set("XDG_CONFIG_HOME", config.Path().c_str());
     EXPECT_EQ(KSystem::GetDocumentsFolder(), home.File("deep/docs"));
     EXPECT_TRUE(IsFolder(home.File("deep/docs")));
 }
 
 TEST(DocumentsFolder, FallsBackToHomeDocumentsThenToTheProgramFolder) {
     TempFolder home;
-    setenv("HOME", home.Path().c_str(), 1);
-    unsetenv("XDG_CONFIG_HOME");
+    ScopedEnvironment environment;
+    environment.Set("HOME", home.Path().c_str());
+    environment.Set("XDG_CONFIG_HOME", nullptr);
     home.Write(".config/user-dirs.dirs", "XDG_MUSIC_DIR=\"$HOME/Music\"\nXDG_DOCUMENTS_DIR=relative\n");
     EXPECT_EQ(KSystem::GetDocumentsFolder(), home.File("Documents"));
     EXPECT_TRUE(IsFolder(home.File("Documents")));
@@ -86,10 +89,10 @@ TEST(DocumentsFolder, FallsBackToHomeDocumentsThenToTheProgramFolder) {
     // A file where the folder should be: it cannot be made.
     TempFolder blocked;
     blocked.Write("Documents", "not a folder");
-    setenv("HOME", blocked.Path().c_str(), 1);
+    environment.Set("HOME", blocked.Path().c_str());
     EXPECT_EQ(KSystem::GetDocumentsFolder(), programFolder);
 
-    unsetenv("HOME");
+    environment.Set("HOME", nullptr);
     EXPECT_EQ(KSystem::GetDocumentsFolder(), programFolder);
 }
 

@@ -14,22 +14,17 @@ void PrintTo(const ScreenPixel& pixel, std::ostream* out) {
          << ")";
 }
 
-void GlFixture::SetUpTestSuite() {
-    if (display)
-        return;
-    display = new KDisplay;
-    if (!display->CreateGameWindow(kWidth, kHeight, -1, true, "Quorvant test")) {
-        delete display;
-        display = nullptr;
-    }
-}
-
-void GlFixture::TearDownTestSuite() {
+GlFixture::~GlFixture() {
     delete display;
     display = nullptr;
 }
 
 void GlFixture::SetUp() {
+    display = new KDisplay;
+    if (!display->CreateGameWindow(kWidth, kHeight, -1, true, "Quorvant test")) {
+        delete display;
+        display = nullptr;
+    }
     ASSERT_NE(display, nullptr) << "the game window could not be opened";
     KGraphic::SetClearColor(0, 0, 0, 1);
     KGraphic::SetView(0, 0, 0, 1.0f, true);

@@ -1,6 +1,8 @@
 // A fixture with the real game window: 480 x 415 through KDisplay on whatever video driver the
-// test runs with (the offscreen driver under ctest), opened once per test suite. Pixels are read
-// back from the frame being drawn, in screen coordinates (y down from the top-left corner).
+// test runs with (the offscreen driver under ctest), opened for each test and closed after its
+// TearDown, so that no test inherits the display's static state (the quit flag, the hook, the
+// focus, the OpenGL state) from the one before. Pixels are read back from the frame being drawn, in
+// screen coordinates (y down from the top-left corner).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -22,11 +24,10 @@ public:
     static constexpr int kWidth = 480;
     static constexpr int kHeight = 415;
 
-    static void SetUpTestSuite();
-    static void TearDownTestSuite();
+    ~GlFixture() override;
 
 protected:
-    // Every test starts from a black field and the engine's 2D view.
+    // Every test starts from a new window with a black field and the engine's 2D view.
     void SetUp() override;
 
     // The pixel at screen point (x, y) of the frame being drawn (read before presenting it).

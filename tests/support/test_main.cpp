@@ -1,16 +1,21 @@
 // Test main: before any test runs, the program moves itself into a temporary program folder with
 // a temporary HOME, so that the engine's program folder and documents folder are never the
-// user's or the build's. The data folders of the build are linked in beside it.
+// user's or the build's. The data folders of the build are linked in beside it. Each test then
+// gets a HOME of its own, so that a program run whole gives its tests what ctest's process per
+// test gives them: what one test leaves in the documents folder (the progress file) is not where
+// the next one starts.
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
+#include "tests/support/scoped_environment.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -89,6 +94,21 @@ void Relocate(char** argv) {
     RemoveTree(root);
 }
 
+class HomeForEachTest : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override {
+        home = std::make_unique<TempFolder>();
+        environment = std::make_unique<ScopedEnvironment>();
+        environment->Set("HOME", home->Path().c_str());
+    }
+    void OnTestEnd(const ::testing::TestInfo&) override {
+        environment.reset();
+        home.reset();
+    }
+
+    std::unique_ptr<TempFolder> home;
+    std::unique_ptr<ScopedEnvironment> environment;
+};
+
 void RemoveRoot() {
     const char* root = std::getenv(kRootVariable);
     if (root && *root && !std::getenv("QV_KEEP_TEST_FILES"))
@@ -102,5 +122,6 @@ int main(int argc, char** argv) {
     else
         std::atexit(RemoveRoot);
     ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new HomeForEachTest);
     return RUN_ALL_TESTS();
 }

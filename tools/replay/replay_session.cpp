@@ -116,8 +116,6 @@ bool ReplaySession::Open(const Options& options) {
     if (!SetUpHeadless(headless))
         return false;
     g_seed = options.seed;
-    // A turn takes as long as it takes: no pacing wait.
-    KDisplay::SetMaxFrameRate(0);
     return true;
 }
 
@@ -324,15 +322,11 @@ void ReplaySession::Tick() {
 }
 
 void ReplaySession::Turn() {
-    g_game.Update();
-    if (!frameHook) {
-        g_game.Render();
-        return;
-    }
     // The frame as the game renders it, looked at between its drawing and its flip.
-    g_game.DrawFrame();
-    frameHook(ticks);
-    KDisplay::FlipBackBuffer(true, true);
+    g_game.Turn([this] {
+        if (frameHook)
+            frameHook(ticks);
+    });
 }
 
 void ReplaySession::Deliver() {

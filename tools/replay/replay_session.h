@@ -102,7 +102,7 @@ public:
     // While the mission panel is up, one tick with the click on empty space that closes it.
     bool ClosePanel();
 
-    // The queued messages, the game's update, the frame drawn.
+    // The queued messages, then one turn of the game's main loop (CGame::Turn).
     void Tick();
     // Called with the tick's number once its frame is drawn and before it is shown, while the back
     // buffer holds it; it must leave the game as it is. None by default.
@@ -126,7 +126,8 @@ public:
     static constexpr int kSettleCap = 3000;
 
 protected:
-    // The update and the frame of a tick, after its messages: the benchmarks time the two apart.
+    // The game's turn of a tick, after its messages: the benchmarks time its update and its frame
+    // apart.
     virtual void Turn();
 
 private:

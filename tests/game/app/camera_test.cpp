@@ -3,12 +3,12 @@
 #include "game/app/game.h"
 #include "game/ui/interface.h"
 #include "game/world/world.h"
+#include "tests/game/world/world_fixture.h"
 
 #include <gtest/gtest.h>
 
 #include <SDL.h>
 
-#include <memory>
 #include <vector>
 
 namespace {
@@ -16,26 +16,15 @@ namespace {
 class CameraTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        g_tileWidth = 32;
-        g_tileHeight = 32;
-        world = std::make_unique<CWorld>();
-        g_world = world.get();
+        world = MakeTestWorld();
         g_game.Mode = MODE_PLAYING;
-        g_game.CameraX = g_game.CameraY = -16;
-        g_game.TargetX = g_game.TargetY = -16;
     }
-    void TearDown() override {
-        g_interface.Markers.clear();
-        g_world = nullptr;
-        g_game.Mode = MODE_TITLE;
-        g_game.ModeAfterFade = MODE_NONE;
-        g_game.CameraX = g_game.CameraY = g_game.TargetX = g_game.TargetY = -16;
-    }
+    void TearDown() override { DestroyTestWorld(); }
     void SetLevelSize(int columns, int rows) {
         world->Columns = columns;
         world->Rows = rows;
     }
-    std::unique_ptr<CWorld> world;
+    CWorld* world = nullptr;
 };
 
 TEST_F(CameraTest, ASmallLevelNeverMovesTheCamera) {

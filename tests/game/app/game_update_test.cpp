@@ -38,12 +38,7 @@ protected:
         GlFixture::SetUp();
         world = MakeTestWorld();
     }
-    void TearDown() override {
-        DestroyTestWorld();
-        g_game.Mode = MODE_TITLE;
-        g_game.ModeAfterFade = MODE_NONE;
-        g_game.CameraX = g_game.CameraY = g_game.TargetX = g_game.TargetY = -16;
-    }
+    void TearDown() override { DestroyTestWorld(); }
     CWorld* world = nullptr;
 };
 

@@ -13,7 +13,9 @@
 #include "game/app/globals.h"
 #include "game/app/win_main.h"
 #include "platform/window.h"
+#include "tests/game/app/game_state_fixture.h"
 #include "tests/support/gl_fixture.h"
+#include "tests/support/scoped_environment.h"
 
 namespace {
 std::vector<unsigned int> seen;
@@ -30,8 +32,10 @@ void Push(const SDL_Event& event) {
 } // namespace
 
 using MainLoopTest = GlFixture;
+using EntryFunction = GameStateTest;
 
 TEST_F(MainLoopTest, ACloseRequestEndsTheLoopAfterItsTurn) {
+    seen.clear();
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     KDisplay::SetMessageCallback(RecordMessage);
     SDL_Event close = {};
@@ -56,7 +60,7 @@ TEST_F(MainLoopTest, ACloseRequestEndsTheLoopAfterItsTurn) {
     EXPECT_EQ(SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT), 1);
 }
 
-TEST(EntryFunction, RunsFromStartUpToShutDownAndReturnsZero) {
+TEST_F(EntryFunction, RunsFromStartUpToShutDownAndReturnsZero) {
     // Return plays in the start-up dialog; a termination request already waiting behind it ends
     // the main loop after its first turn.
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0);
@@ -79,7 +83,7 @@ TEST(EntryFunction, RunsFromStartUpToShutDownAndReturnsZero) {
     EXPECT_TRUE(KInputState::IsPointerShown());
 }
 
-TEST(EntryFunction, AWindowThatCannotOpenEndsTheProgramWithAFailure) {
+TEST_F(EntryFunction, AWindowThatCannotOpenEndsTheProgramWithAFailure) {
     struct Case {
         const char* what;
         const char* driver; // null: none asked for, and no screen to find
@@ -89,12 +93,11 @@ TEST(EntryFunction, AWindowThatCannotOpenEndsTheProgramWithAFailure) {
         {"no screen at all", nullptr},
     };
     for (const Case& c : cases) {
-        if (c.driver) {
-            setenv("SDL_VIDEODRIVER", c.driver, 1);
-        } else {
-            unsetenv("SDL_VIDEODRIVER");
-            unsetenv("DISPLAY");
-            unsetenv("WAYLAND_DISPLAY");
+        ScopedEnvironment environment;
+        environment.Set("SDL_VIDEODRIVER", c.driver);
+        if (!c.driver) {
+            environment.Set("DISPLAY", nullptr);
+            environment.Set("WAYLAND_DISPLAY", nullptr);
         }
         testing::internal::CaptureStderr();
         EXPECT_EQ(WinMain(), 1) << c.what;

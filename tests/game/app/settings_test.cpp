@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "engine/system.h"
+#include "game/app/game_state.h"
 #include "game/app/start_dialog.h"
 #include "tests/game/app/start_dialog_events.h"
 #include "tests/support/permission_bits.h"
@@ -28,8 +29,7 @@ protected:
         keptFullScreen = Read(fullScreenFile);
         keptGamepad = Read(gamepadFile);
         // As the program starts.
-        g_fullScreenSetting = 1;
-        g_gamepadSetting = 0;
+        ResetGameState();
     }
     void TearDown() override {
         ::chmod(data.c_str(), 0755);
@@ -38,8 +38,7 @@ protected:
         ::chmod(gamepadFile.c_str(), 0644);
         Write(fullScreenFile, keptFullScreen);
         Write(gamepadFile, keptGamepad);
-        g_fullScreenSetting = 1;
-        g_gamepadSetting = 0;
+        ResetGameState();
     }
     static Bytes Read(const std::string& path) {
         struct stat info;

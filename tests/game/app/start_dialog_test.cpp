@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <functional>
 #include <string>
 #include <sys/stat.h>
@@ -20,6 +19,7 @@
 #include "platform/image_file.h"
 #include "platform/shell.h"
 #include "tests/game/app/start_dialog_events.h"
+#include "tests/support/scoped_environment.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -172,27 +172,11 @@ protected:
         log = folder.File("opened.log");
         browser = folder.Write("browser.sh", "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" + log + "'\n");
         ::chmod(browser.c_str(), 0755);
-        Keep("BROWSER", browser.c_str());
-        Keep("XDG_CURRENT_DESKTOP", "X-Generic");
-        Keep("MAILCAPS", folder.Write("mailcap", "").c_str());
-        Keep("DISPLAY", nullptr);
-        Keep("WAYLAND_DISPLAY", nullptr);
-    }
-    void TearDown() override {
-        for (auto it = kept.rbegin(); it != kept.rend(); ++it) {
-            if (it->had)
-                setenv(it->name.c_str(), it->value.c_str(), 1);
-            else
-                unsetenv(it->name.c_str());
-        }
-    }
-    void Keep(const char* name, const char* value) {
-        const char* old = std::getenv(name);
-        kept.push_back(Saved{name, old != nullptr, old ? old : ""});
-        if (value)
-            setenv(name, value, 1);
-        else
-            unsetenv(name);
+        environment.Set("BROWSER", browser.c_str());
+        environment.Set("XDG_CURRENT_DESKTOP", "X-Generic");
+        environment.Set("MAILCAPS", folder.Write("mailcap", "").c_str());
+        environment.Set("DISPLAY", nullptr);
+        environment.Set("WAYLAND_DISPLAY", nullptr);
     }
     // The pages the browser was started with, once at least `count` have come (the opener runs
     // apart from the game), or whatever came within ten seconds.
@@ -210,15 +194,10 @@ protected:
         return lines;
     }
 
-    struct Saved {
-        std::string name;
-        bool had;
-        std::string value;
-    };
     TempFolder folder;
     std::string log;
     std::string browser;
-    std::vector<Saved> kept;
+    ScopedEnvironment environment;
 };
 
 TEST_F(StartDialogInput, KeysClicksAndTheCloseBox) {
@@ -333,7 +312,7 @@ TEST_F(StartDialogInput, WithoutAnOpenerHelpSaysOnceWhereThePageIs) {
         std::string(KSystem::MakePath("help/index.html")) + "\n";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Keep(c.variable, c.value.c_str());
+        environment.Set(c.variable, c.value.c_str());
         EventQueue queue;
         PushClick(CentreX(IDC_HELP), CentreY(IDC_HELP));
         PushHeldKey(SDL_SCANCODE_RETURN, 5);
@@ -350,14 +329,9 @@ TEST_F(StartDialogInput, WithoutAnOpenerHelpSaysOnceWhereThePageIs) {
 
 TEST(StartDialog, ADialogThatCannotBeShownCountsAsPlay) {
     // The dummy video driver opens windows without OpenGL.
-    const char* driver = std::getenv("SDL_VIDEODRIVER");
-    const std::string kept = driver ? driver : "";
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    ScopedEnvironment environment;
+    environment.Set("SDL_VIDEODRIVER", "dummy");
     CStartDialog dialog;
     EXPECT_EQ(dialog.Run(), -1);
     EXPECT_TRUE(RunStartDialog());
-    if (driver)
-        setenv("SDL_VIDEODRIVER", kept.c_str(), 1);
-    else
-        unsetenv("SDL_VIDEODRIVER");
 }

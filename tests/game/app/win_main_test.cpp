@@ -7,10 +7,12 @@
 #include "engine/display.h"
 #include "game/app/globals.h"
 #include "game/world/world.h"
+#include "tests/game/app/game_state_fixture.h"
 #include "tests/game/app/start_dialog_events.h"
 
-TEST(EntryFunction, QuitInTheStartDialogEndsAtOnceWithZero) {
-    g_tileWidth = 42; // as the program is loaded
+using EntryFunction = GameStateTest;
+
+TEST_F(EntryFunction, QuitInTheStartDialogEndsAtOnceWithZero) {
     EventQueue queue;
     PushKeyStroke(SDL_SCANCODE_TAB);
     PushKeyStroke(SDL_SCANCODE_RETURN);

@@ -1,6 +1,6 @@
-// A level on the real game window for the effects: ticks run as the main loop runs them (the
-// game's update in play, then the world's drawing, which advances animations), with the game's
-// sound slots on the silent driver and the tile-picture table over sheets that hold no picture.
+// A level on the real game window for the effects: ticks are the main loop's turns (the game's
+// update, then the frame, whose drawing of the world advances animations), with the game's sound
+// slots on the silent driver and the tile-picture table over sheets that hold no picture.
 #pragma once
 
 #include <initializer_list>
@@ -25,10 +25,7 @@ protected:
         g_game.Mode = MODE_PLAYING;
     }
 
-    void TearDown() override {
-        ShutDownHeadless();
-        g_game.Mode = MODE_TITLE;
-    }
+    void TearDown() override { ShutDownHeadless(); }
 
     // Each load starts in play: a squad that an effect killed has ended the level before.
     bool Load(std::initializer_list<const char*> rows) {
@@ -38,11 +35,10 @@ protected:
         return world->LoadLevel(text);
     }
 
+    // Turns of the main loop (without the pacing: the headless game has no frame cap).
     void Tick(int count = 1) {
-        for (int i = 0; i < count; ++i) {
-            g_game.Update();
-            world->Draw(g_game.CameraX, g_game.CameraY);
-        }
+        for (int i = 0; i < count; ++i)
+            g_game.Turn();
     }
 
     // The kind of the cell, or -1 outside the grid.

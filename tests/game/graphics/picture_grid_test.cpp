@@ -1,5 +1,6 @@
 // Picture grids, tiles and animations drawn on the real game window: cells are cut from flat-coloured
 // sheets the tests write, so a pixel read back names the cell it came from.
+#include "game/app/game_state.h"
 #include "game/app/globals.h"
 #include "game/graphics/frame_anim.h"
 #include "game/graphics/grid_anim.h"
@@ -23,6 +24,7 @@ protected:
         g_tileWidth = 32;
         g_tileHeight = 32;
     }
+    void TearDown() override { ResetGameState(); }
 };
 
 TEST_F(PictureGridTest, CellsAreCutRowByRowAfterTheCellSizeChanges) {

@@ -1,5 +1,5 @@
 // A small level in play on the real game window, with the sound slots on the dummy audio driver:
-// ticks run as the main loop runs them (the game's update, then the world's drawing, which
+// ticks are the main loop's turns (the game's update, then the frame, whose drawing of the world
 // advances the walk animation behind the footsteps and ends collections), and the sounds a tick
 // starts are read back from the slots themselves.
 #pragma once
@@ -45,15 +45,11 @@ protected:
         SetUpHeadless(options);
         world = g_world;
         g_game.Mode = MODE_PLAYING;
-        g_digFlash = g_shootFlash = g_rocketFlash = g_blockFlash = 0;
     }
 
     void TearDown() override {
         ShutDownHeadless();
         world = nullptr;
-        g_game.Mode = MODE_TITLE;
-        g_game.ModeAfterFade = MODE_NONE;
-        g_game.CameraX = g_game.CameraY = g_game.TargetX = g_game.TargetY = -16;
     }
 
     // Each load starts in play, whatever the level before ended in.
@@ -66,14 +62,10 @@ protected:
     // A shared reference of the test's own: the soldier outlives a reload of the level.
     boost::shared_ptr<CSoldier> Soldier(size_t index = 0) const { return world->Soldiers.at(index); }
 
-    // One turn of the main loop without the pacing: the update, then the level drawn as the frame
-    // draws it while playing.
+    // Turns of the main loop (without the pacing: the headless game has no frame cap).
     void Tick(int count = 1) {
-        for (int i = 0; i < count; ++i) {
-            g_game.Update();
-            if (g_game.Mode == MODE_PLAYING)
-                world->Draw(g_game.CameraX, g_game.CameraY);
-        }
+        for (int i = 0; i < count; ++i)
+            g_game.Turn();
     }
 
     // Ticks until done holds, at most cap; the number of the tick after which it held, or -1.

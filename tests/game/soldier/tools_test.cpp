@@ -158,8 +158,9 @@ TEST_F(Tools, PickUpsAddAmmunitionFlashTheirButtonAndTurnIntoPlatforms) {
         EXPECT_EQ(g_interface.*c.count, 0);
         const std::set<int> heard = SoundsOfTick();
         EXPECT_EQ(g_interface.*c.count, 1);
-        EXPECT_EQ(*c.flash, 65);
-        EXPECT_EQ(g_digFlash + g_shootFlash + g_rocketFlash + g_blockFlash, 65);
+        // Set to 65 by the pick-up, then counted down once by the frame of the same turn.
+        EXPECT_EQ(*c.flash, 64);
+        EXPECT_EQ(g_digFlash + g_shootFlash + g_rocketFlash + g_blockFlash, 64);
         EXPECT_EQ(Kind(0, 2), c.collection);
         if (sounds) {
             EXPECT_EQ(heard, std::set<int>{SND_AMMO});
@@ -187,7 +188,8 @@ TEST_F(Tools, AWalkCollectsEveryCellItReaches) {
     EXPECT_EQ(g_interface.Rockets, 1);
     EXPECT_EQ(g_interface.Blocks, 1);
     EXPECT_EQ(Kind(0, 5), 4502);
-    EXPECT_EQ(g_digFlash, 65);
+    // The second axe, taken in the last turn: 65, less that turn's frame.
+    EXPECT_EQ(g_digFlash, 64);
 }
 
 TEST_F(Tools, SpikesKillAtOnceAtTheEndOfAFallOrOfAMove) {

@@ -1,5 +1,6 @@
 // Boxes and the coordinate conversions, with the camera of the one game object.
 #include "game/app/game.h"
+#include "game/app/game_state.h"
 #include "game/ui/box.h"
 #include "game/ui/coordinates.h"
 
@@ -15,10 +16,7 @@ protected:
         g_game.CameraX = 0;
         g_game.CameraY = 0;
     }
-    void TearDown() override {
-        g_game.CameraX = -16;
-        g_game.CameraY = -16;
-    }
+    void TearDown() override { ResetGameState(); }
 };
 
 TEST_F(BoxTest, NewBoxIsEmptyAtZeroOne) {

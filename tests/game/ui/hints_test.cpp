@@ -34,10 +34,6 @@ protected:
         g_interface.ClickHere.AddFrame(WriteSheet("here.tga", TS_PLAIN, 1, 4, 64, 8));
         g_game.Mode = MODE_PLAYING;
     }
-    void TearDown() override {
-        g_interface.ToolMode = TOOL_MOVE;
-        ScreenTest::TearDown();
-    }
 
     // A 14 x 11 level with the soldier standing in (row, column) on a floor that fills the row below.
     void Place(int level, int row, int column) {

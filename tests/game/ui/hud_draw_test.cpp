@@ -32,10 +32,6 @@ protected:
         g_game.Mode = MODE_PLAYING;
         MovePointer(400, 40); // over no marker or button
     }
-    void TearDown() override {
-        g_digFlash = g_shootFlash = g_rocketFlash = g_blockFlash = 0;
-        ScreenTest::TearDown();
-    }
 
     // A 7 x 3 level with its soldier on the floor at (1, 0); counts as a level text gives them.
     void Load(const std::string& counts, int levelIndex = 5) {

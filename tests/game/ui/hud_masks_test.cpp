@@ -19,10 +19,7 @@ protected:
         world = MakeTestWorld();
         world->BuildPictureTable();
     }
-    void TearDown() override {
-        g_interface.ToolMode = TOOL_MOVE;
-        DestroyTestWorld();
-    }
+    void TearDown() override { DestroyTestWorld(); }
 
     // Whether a marker of the id stands on the cell after the HUD is built for the level.
     bool Has(const std::vector<std::string>& rows, int tool, int id, int row, int col) {

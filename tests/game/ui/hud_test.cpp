@@ -73,14 +73,8 @@ protected:
         for (int i = 0; i < 132; ++i) {
             world->PictureTable.push_back(new CTile(&world->TileGrid1, i));
         }
-        g_interface.ToolMode = TOOL_MOVE;
     }
-    void TearDown() override {
-        g_interface.ToolMode = TOOL_MOVE;
-        g_interface.ClearAmmo();
-        DestroyTestWorld();
-        g_game.CameraX = g_game.CameraY = g_game.TargetX = g_game.TargetY = -16;
-    }
+    void TearDown() override { DestroyTestWorld(); }
 
     void Load(const std::vector<std::string>& rows, int tool = TOOL_MOVE, int axes = 0, int bullets = 0) {
         ASSERT_TRUE(world->LoadLevel(LevelText(rows, axes, bullets)));

@@ -35,12 +35,7 @@ protected:
         world->TileGrid2.SetCellSize(32, 32);
         g_interface.LoadPictures();
     }
-    void TearDown() override {
-        g_interface.HudIcons.clear();
-        DestroyTestWorld();
-        g_game.Mode = MODE_TITLE;
-        g_game.CameraX = g_game.CameraY = g_game.TargetX = g_game.TargetY = -16;
-    }
+    void TearDown() override { DestroyTestWorld(); }
     CWorld* world = nullptr;
 };
 
