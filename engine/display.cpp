@@ -8,6 +8,7 @@
 #include "engine/input_state.h"
 #include "engine/system.h"
 #include "platform/display_mode.h"
+#include "platform/subsystems.h"
 #include "platform/window.h"
 
 short KDisplay::ScreenWidth = 0;
@@ -47,6 +48,10 @@ KDisplay::~KDisplay() {
 
 void KDisplay::UseOffscreenDriver() {
     platform::Window::PreferOffscreenDriver();
+}
+
+void KDisplay::CloseOnTerminationSignals() {
+    platform::CloseOnTerminationSignals(true);
 }
 
 bool KDisplay::CreateGameWindow(short width, short height, short depth, bool windowed, const char* title) {

@@ -47,6 +47,9 @@ public:
     static void SetTextureRectangleForTests(bool available) { TextureRectangle = available ? 1 : 0; }
     // Tests and tools: the window opens on the offscreen driver, which needs no screen.
     static void UseOffscreenDriver();
+    // The game's program, before its first window: SIGINT and SIGTERM ask to close, as the close
+    // box does. Without it (tools, tests) they end the program at once.
+    static void CloseOnTerminationSignals();
     static void SetTitle(const char* title);
     static bool SetDisplayMode(short width, short height, short depth);
     static void RestoreDisplayMode();

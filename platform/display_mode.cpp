@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include "platform/subsystems.h"
 #include "platform/window.h"
 
 namespace platform {
@@ -45,7 +46,7 @@ bool FindMode(int width, int height, int bitsPerPixel, int refreshRate, SDL_Disp
 } // namespace
 
 bool ChangeDisplayMode(Window* window, int width, int height, int bitsPerPixel, int refreshRate) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+    if (!StartSubSystems(SDL_INIT_VIDEO))
         return false;
     SDL_DisplayMode mode;
     bool ok = FindMode(width, height, bitsPerPixel, refreshRate, mode);

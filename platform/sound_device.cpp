@@ -9,6 +9,8 @@
 #include <atomic>
 #include <cstdio>
 
+#include "platform/subsystems.h"
+
 namespace platform {
 namespace {
 // ALSA's library writes every failed attempt to stderr itself (eight lines a try, and each sound
@@ -50,7 +52,7 @@ void SoundDevice::PreferSilentDriver() {
 
 std::unique_ptr<SoundDevice> SoundDevice::Open() {
     const QuietAlsa quiet;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    if (!StartSubSystems(SDL_INIT_AUDIO)) {
         ReportNoSound(SDL_GetError());
         return nullptr;
     }

@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/subsystems.h"
+
 namespace platform {
 namespace {
 constexpr const char* kDataName = "qv.window";
@@ -43,7 +45,7 @@ void Window::PreferOffscreenDriver() {
 }
 
 bool Window::GetScreenSize(int& width, int& height) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+    if (!StartSubSystems(SDL_INIT_VIDEO))
         return false;
     SDL_DisplayMode mode;
     const bool found = ScreenFound() && SDL_GetDesktopDisplayMode(0, &mode) == 0;
@@ -57,7 +59,7 @@ bool Window::GetScreenSize(int& width, int& height) {
 }
 
 void Window::KeepScreen() {
-    if (!screenKept && SDL_WasInit(SDL_INIT_VIDEO) != 0 && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0)
+    if (!screenKept && SDL_WasInit(SDL_INIT_VIDEO) != 0 && StartSubSystems(SDL_INIT_VIDEO))
         screenKept = true;
 }
 
@@ -71,7 +73,7 @@ void Window::ReleaseScreen() {
 Window* Window::Open(const char* title, int width, int height, bool fullScreen, int colorBits, int x, int y) {
     // Closing the window ends the game through its close message, never behind its back.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    if (!StartSubSystems(SDL_INIT_VIDEO)) {
         std::fprintf(stderr, "No display: %s\n", SDL_GetError());
         return nullptr;
     }

@@ -1,4 +1,4 @@
-// Test sounds: sines, WAVE files written byte by byte, Ogg Vorbis through libvorbisenc.
+// Test sounds: sines, WAVE files written byte by byte, Ogg Vorbis by the sound generator's encoder.
 #include "tests/support/audio_test_sounds.h"
 
 #include <chrono>
@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <dirent.h>
 #include <thread>
-#include <vorbis/vorbisenc.h>
 
 #include "platform/sound_buffer.h"
+#include "tools/sound/vorbis_writer.h"
 
 std::vector<int16_t> Sine(uint32_t frames, int channels, uint32_t rate, double hertz, double amplitude) {
     std::vector<int16_t> samples(size_t(frames) * channels);
@@ -59,70 +59,10 @@ std::string WaveFile(const std::string& pcm, int channels, uint32_t rate, int bi
 }
 
 std::string OggFile(const std::vector<int16_t>& samples, int channels, uint32_t rate, int serial) {
-    vorbis_info info;
-    vorbis_info_init(&info);
-    if (vorbis_encode_init_vbr(&info, channels, static_cast<long>(rate), 0.6f) != 0) {
-        vorbis_info_clear(&info);
-        return std::string();
-    }
-    vorbis_comment comment;
-    vorbis_comment_init(&comment);
-    vorbis_dsp_state dsp;
-    vorbis_analysis_init(&dsp, &info);
-    vorbis_block block;
-    vorbis_block_init(&dsp, &block);
-    ogg_stream_state stream;
-    ogg_stream_init(&stream, serial);
-
-    std::string out;
-    ogg_page page;
-    auto writePage = [&out](const ogg_page& p) {
-        out.append(reinterpret_cast<const char*>(p.header), static_cast<size_t>(p.header_len));
-        out.append(reinterpret_cast<const char*>(p.body), static_cast<size_t>(p.body_len));
-    };
-    ogg_packet header, headerComment, headerCode;
-    vorbis_analysis_headerout(&dsp, &comment, &header, &headerComment, &headerCode);
-    ogg_stream_packetin(&stream, &header);
-    ogg_stream_packetin(&stream, &headerComment);
-    ogg_stream_packetin(&stream, &headerCode);
-    while (ogg_stream_flush(&stream, &page) != 0)
-        writePage(page);
-
-    const size_t frames = samples.size() / channels;
-    size_t done = 0;
-    bool ended = false;
-    while (!ended) {
-        const size_t take = std::min<size_t>(1024, frames - done);
-        if (take == 0) {
-            vorbis_analysis_wrote(&dsp, 0);
-        } else {
-            float** buffer = vorbis_analysis_buffer(&dsp, static_cast<int>(take));
-            for (size_t i = 0; i < take; ++i)
-                for (int c = 0; c < channels; ++c)
-                    buffer[c][i] = samples[(done + i) * channels + c] / 32768.0f;
-            vorbis_analysis_wrote(&dsp, static_cast<int>(take));
-            done += take;
-        }
-        while (vorbis_analysis_blockout(&dsp, &block) == 1) {
-            vorbis_analysis(&block, nullptr);
-            vorbis_bitrate_addblock(&block);
-            ogg_packet packet;
-            while (vorbis_bitrate_flushpacket(&dsp, &packet)) {
-                ogg_stream_packetin(&stream, &packet);
-                while (ogg_stream_pageout(&stream, &page) != 0) {
-                    writePage(page);
-                    if (ogg_page_eos(&page))
-                        ended = true;
-                }
-            }
-        }
-    }
-    ogg_stream_clear(&stream);
-    vorbis_block_clear(&block);
-    vorbis_dsp_clear(&dsp);
-    vorbis_comment_clear(&comment);
-    vorbis_info_clear(&info);
-    return out;
+    std::vector<float> scaled(samples.size());
+    for (size_t i = 0; i < samples.size(); ++i)
+        scaled[i] = samples[i] / 32768.0f;
+    return VorbisWriter::Encode(scaled, channels, static_cast<long>(rate), 0.6f, serial);
 }
 
 bool AllZero(const unsigned char* bytes, size_t count) {

@@ -23,7 +23,7 @@ std::string Chunk(const char* tag, const std::string& body);
 std::string Chunk(const char* tag, uint32_t sizeField, const std::string& body);
 std::string FormatBody(int channels, uint32_t rate, int bits);
 
-// Ogg Vorbis of the samples, encoded with libvorbisenc at a high quality. Files of different
+// Ogg Vorbis of the samples at a high quality, by the sound generator's encoder. Files of different
 // serial numbers put one after the other make a chained file.
 std::string OggFile(const std::vector<int16_t>& samples, int channels, uint32_t rate, int serial = 1);
 

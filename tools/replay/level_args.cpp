@@ -46,8 +46,10 @@ bool StartNamedLevel(ReplaySession& session, const std::vector<std::string>& arg
 }
 
 OwnHome::OwnHome() {
-    char pattern[] = "/tmp/qv-replay-XXXXXX";
-    if (::mkdtemp(pattern)) {
+    // Under TMPDIR when set: a tool killed by a signal leaves its folder where the caller cleans up.
+    const char* base = std::getenv("TMPDIR");
+    std::string pattern = std::string(base && *base ? base : "/tmp") + "/qv-replay-XXXXXX";
+    if (::mkdtemp(pattern.data())) {
         folder = pattern;
         ::setenv("HOME", folder.c_str(), 1);
         ::setenv("XDG_CONFIG_HOME", (folder + "/.config").c_str(), 1);

@@ -76,13 +76,12 @@ bool ReadOptions(std::vector<std::string>& args, SearchBudget& budget, std::stri
 // sound device (the game plays silent without one), and a window on no display server, whose
 // connection the copies would share. Mesa's shader cache writes from a thread of its own. Unless
 // asked to draw, the driver draws nothing: the game never reads its pixels, and the replay tool
-// checks the win with every frame drawn. Ctrl-C ends the search, not only a frame.
+// checks the win with every frame drawn.
 void PrepareTheGame(bool draw) {
     ::setenv("LP_NUM_THREADS", "0", 1);
     ::setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
     ::setenv("SDL_AUDIODRIVER", "none", 1);
     ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    ::setenv("SDL_NO_SIGNAL_HANDLERS", "1", 1);
     // The driver that draws nothing would hand the drawing to a thread of its own.
     ::setenv("GALLIUM_THREAD", "0", 1);
     if (draw)

@@ -28,7 +28,7 @@ std::string ReplayPath() {
 // The search's own settings go; the replay draws and plays as the game does.
 std::vector<std::string> ReplayEnvironment() {
     static const char* const kDropped[] = {
-        "GALLIUM_NOOP=", "GALLIUM_THREAD=", "LP_NUM_THREADS=", "SDL_AUDIODRIVER=", "SDL_NO_SIGNAL_HANDLERS="};
+        "GALLIUM_NOOP=", "GALLIUM_THREAD=", "LP_NUM_THREADS=", "SDL_AUDIODRIVER="};
     std::vector<std::string> variables;
     for (char** entry = environ; *entry; ++entry) {
         bool dropped = false;
