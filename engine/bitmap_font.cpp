@@ -5,7 +5,7 @@
 #include "engine/gl.h"
 #include "engine/graphic.h"
 
-KBitmapFont::KBitmapFont(const char* path, const KFontGlyph* table) : picture(new KGraphic()) {
+KBitmapFont::KBitmapFont(const char* path, const KFontGlyph* table) : picture(std::make_unique<KGraphic>()) {
     // A missing font picture is not fatal: the text is measured and simply not drawn.
     picture->LoadPicture(path, true, true);
     glyphs = table;

@@ -6,6 +6,8 @@
 #include "engine/graphic.h"
 #include "platform/window.h"
 
+KDialogWindow::KDialogWindow() = default;
+
 KDialogWindow::~KDialogWindow() {
     Close();
 }
@@ -31,8 +33,7 @@ bool KDialogWindow::Open(const char* caption, int x, int y, short width, short h
 }
 
 void KDialogWindow::Close() {
-    delete window;
-    window = nullptr;
+    window.reset();
 }
 
 void KDialogWindow::KeepScreen() {

@@ -4,6 +4,8 @@
 // platform/messages.h.
 #pragma once
 
+#include <memory>
+
 #include "engine/display.h"
 
 // One message as the queue hands it over: the window it belongs to (null for none), its number
@@ -12,7 +14,7 @@ using KQueuedMessage = platform::Message;
 
 class KDialogWindow {
 public:
-    KDialogWindow() = default;
+    KDialogWindow();
     ~KDialogWindow();
     KDialogWindow(const KDialogWindow&) = delete;
     KDialogWindow& operator=(const KDialogWindow&) = delete;
@@ -32,12 +34,12 @@ public:
     static void KeepScreen();
     static void ReleaseScreen();
     bool IsOpen() const { return window != nullptr; }
-    KWindow* GetWindow() const { return window; }
+    KWindow* GetWindow() const { return window.get(); }
     // Shows the frame drawn since the last present.
     void Present();
     // Waits for the next message of any window; false when there is nothing to wait on.
     static bool WaitMessage(KQueuedMessage& out);
 
 private:
-    KWindow* window = nullptr;
+    std::unique_ptr<KWindow> window;
 };

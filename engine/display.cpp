@@ -17,7 +17,7 @@ short KDisplay::ColorDepth = 0;
 unsigned char KDisplay::FullScreen = 0;
 unsigned char KDisplay::SwapControl = 0;
 unsigned char KDisplay::TextureRectangle = 0;
-platform::Window* KDisplay::window = nullptr;
+std::unique_ptr<platform::Window> KDisplay::window;
 platform::Window* KDisplay::deviceContext = nullptr;
 
 KDisplay::KDisplay() {
@@ -34,9 +34,8 @@ KDisplay::~KDisplay() {
     deviceContext = nullptr;
     if (window) {
         // The destroy message passes through the window procedure, as a destroyed window's would.
-        WindowProc(window, WM_DESTROY, 0, 0);
-        delete window;
-        window = nullptr;
+        WindowProc(window.get(), WM_DESTROY, 0, 0);
+        window.reset();
         // The polled input no longer names a window that is gone.
         KInputState::Init(nullptr);
     }
@@ -74,7 +73,7 @@ bool KDisplay::CreateGameWindow(short width, short height, short depth, bool win
     if (FullScreen)
         SetDisplayMode(width, height, depth);
     window->SetTitle(title);
-    KInputState::Init(window);
+    KInputState::Init(window.get());
     // Nothing after a failed context needs the steps below, and they would draw without one.
     if (!CreateGLContext(depth))
         return false;
@@ -88,7 +87,7 @@ bool KDisplay::CreateGameWindow(short width, short height, short depth, bool win
     SwapControl = window->SetSwapInterval(1) ? 1 : 0;
 
     KGraphic::SetScreenSize(width, height, depth);
-    KInputState::Init(window);
+    KInputState::Init(window.get());
     KSystem::Init();
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -101,7 +100,7 @@ bool KDisplay::CreateGameWindow(short width, short height, short depth, bool win
 }
 
 bool KDisplay::CreateGLContext(short depth) {
-    deviceContext = window;
+    deviceContext = window.get();
     if (SelectPixelFormat(deviceContext, depth & 0xFF) == 0) {
         KSystem::ShowMessage("Could not select fixel format",
                              "OpenGl error : video drivers probably missing.");
@@ -142,12 +141,12 @@ void KDisplay::SetTitle(const char* title) {
 
 bool KDisplay::SetDisplayMode(short width, short height, short depth) {
     if (width > 0 && height > 0) {
-        return platform::ChangeDisplayMode(window, width, height, depth, 75) ||
-               platform::ChangeDisplayMode(window, width, height, depth, platform::kAnyRefreshRate);
+        return platform::ChangeDisplayMode(window.get(), width, height, depth, 75) ||
+               platform::ChangeDisplayMode(window.get(), width, height, depth, platform::kAnyRefreshRate);
     }
-    return platform::ChangeDisplayMode(window, width, height, depth, 0);
+    return platform::ChangeDisplayMode(window.get(), width, height, depth, 0);
 }
 
 void KDisplay::RestoreDisplayMode() {
-    platform::RestoreDesktopMode(window);
+    platform::RestoreDesktopMode(window.get());
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "platform/messages.h"
 #include "platform/virtual_keys.h"
@@ -74,7 +75,7 @@ public:
 
     static int GetFramePeriod() { return FramePeriod; }
     static std::uint32_t GetLastPresentTime() { return LastPresentTime; }
-    static KWindow* GetWindow() { return window; }
+    static KWindow* GetWindow() { return window.get(); }
 
     // Client size and depth of the window (read where cells off the screen are skipped).
     static short ScreenWidth;
@@ -95,7 +96,7 @@ private:
     static int FramePeriod;
     static std::uint32_t LastPresentTime;
     static KMessageCallback messageCallback;
-    static platform::Window* window;
+    static std::unique_ptr<platform::Window> window;
     static platform::Window* deviceContext; // the window whose buffers are swapped
     static bool glContextMade;
 };

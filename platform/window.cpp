@@ -70,7 +70,8 @@ void Window::ReleaseScreen() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-Window* Window::Open(const char* title, int width, int height, bool fullScreen, int colorBits, int x, int y) {
+std::unique_ptr<Window> Window::Open(const char* title, int width, int height, bool fullScreen, int colorBits,
+                                     int x, int y) {
     // Closing the window ends the game through its close message, never behind its back.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     if (!StartSubSystems(SDL_INIT_VIDEO)) {
@@ -96,7 +97,7 @@ Window* Window::Open(const char* title, int width, int height, bool fullScreen, 
     const int centred = SDL_WINDOWPOS_CENTERED_DISPLAY(0);
     const int left = x == kCentred ? centred : primary.x + x;
     const int top = y == kCentred ? centred : primary.y + y;
-    Window* made = new Window;
+    std::unique_ptr<Window> made(new Window);
     // Accelerated first, then any double-buffered format; a window without OpenGL still opens, so
     // that the caller can tell the user that the drivers are missing.
     for (int format = 1; format <= 2 && !made->sdlWindow; ++format) {
@@ -108,11 +109,10 @@ Window* Window::Open(const char* title, int width, int height, bool fullScreen, 
     if (!made->sdlWindow)
         made->sdlWindow = SDL_CreateWindow(title, left, top, width, height, flags);
     if (!made->sdlWindow) {
-        delete made;
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
-    SDL_SetWindowData(static_cast<SDL_Window*>(made->sdlWindow), kDataName, made);
+    SDL_SetWindowData(static_cast<SDL_Window*>(made->sdlWindow), kDataName, made.get());
     return made;
 }
 

@@ -2,6 +2,8 @@
 // title as caption and a double-buffered RGBA compatibility context without depth or stencil.
 #pragma once
 
+#include <memory>
+
 namespace platform {
 
 class Window {
@@ -12,8 +14,8 @@ public:
     // Null when no window can be made; also, with one line on stderr, when there is no screen (SDL
     // found only its offscreen or dummy driver and none was asked for by name).
     static constexpr int kCentred = -0x7FFF;
-    static Window* Open(const char* title, int width, int height, bool fullScreen, int colorBits,
-                        int x = kCentred, int y = kCentred);
+    static std::unique_ptr<Window> Open(const char* title, int width, int height, bool fullScreen,
+                                        int colorBits, int x = kCentred, int y = kCentred);
     // The primary screen's size in pixels, also while no window is open; false when there is no
     // screen (as Open counts screens). The screen is then kept for the window that follows.
     static bool GetScreenSize(int& width, int& height);

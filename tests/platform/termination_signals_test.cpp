@@ -16,7 +16,7 @@ namespace {
 [[noreturn]] void RaiseAndPump(int signal, bool closeOnSignals) {
     platform::CloseOnTerminationSignals(closeOnSignals);
     platform::Window::PreferOffscreenDriver();
-    platform::Window* window = platform::Window::Open("signals", 64, 64, false, 255);
+    const std::unique_ptr<platform::Window> window = platform::Window::Open("signals", 64, 64, false, 255);
     if (!window)
         ::_exit(2);
     std::raise(signal);
