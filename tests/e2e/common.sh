@@ -28,10 +28,12 @@ make_program_folder() {
 }
 
 # An X server on a free display (Xvfb picks the number and writes it to the descriptor), 1024 x 768;
-# any arguments go to Xvfb as well.
+# any arguments go to Xvfb as well. Without -noreset the server resets whenever its last client
+# leaves, and a program that connects just then (one whose probe connection has just closed, or the
+# next program of a script) finds no display.
 start_x_server() {
     exec 5>"$WORK/display"
-    Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp -auth /dev/null "$@" >"$WORK/xvfb.log" 2>&1 &
+    Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp -noreset -auth /dev/null "$@" >"$WORK/xvfb.log" 2>&1 &
     XVFB_PID=$!
     exec 5>&-
     for _ in $(seq 100); do
