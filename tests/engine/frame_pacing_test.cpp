@@ -6,6 +6,8 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -26,6 +28,17 @@ int fakeReadings = 0;
 std::uint32_t FakeClock() {
     ++fakeReadings;
     return fakeNow++;
+}
+
+// The threads of this process that the rasterizer runs ("llvmpipe-0", "llvmpipe-1", ...).
+int RasterizerThreads() {
+    int count = 0;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::string name;
+        std::getline(std::ifstream(task.path() / "comm"), name);
+        count += name.rfind("llvmpipe-", 0) == 0;
+    }
+    return count;
 }
 
 // The bytes in use on the heap. AddressSanitizer's allocator replaces the C library's, which then
@@ -137,6 +150,7 @@ TEST_F(FramePacingWindow, PresentsLieAtLeastTwentyMillisecondsApartAtACapOfFifty
 // frame's drawing stayed queued in the driver, 130 KB a frame here. With the drawing rasterized at
 // each present, nothing may stay.
 TEST_F(FramePacingWindow, DrawingDoesNotPileUpAcrossPresents) {
+    ASSERT_EQ(RasterizerThreads(), 0) << "the rasterizer's own threads would queue frames in the heap";
     KDisplay::SetMaxFrameRate(0);
     const auto drawFrames = [](int count) {
         for (int frame = 0; frame < count; ++frame) {
