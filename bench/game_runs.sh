@@ -184,32 +184,14 @@ run_pingus() { # [level]
     fi
 }
 
-# Pingus started with the probe, its own user folder and no settings file. On this shared machine
-# its X connection now and then fails at once ("Couldn't open X11 display", where this game's
-# connections to the same server succeed): then it is started again, up to twice. Sets
-# PINGUS_LAUNCH to the moment of the start that took.
+# Pingus started with the probe, its own user folder and no settings file. Sets PINGUS_LAUNCH to
+# the moment of the start.
 start_pingus() { # [level file]
-    local attempt
-    for attempt in 1 2 3; do
-        rm -f "$WORK/present.log"
-        PINGUS_LAUNCH=$(now_us)
-        LD_PRELOAD="$PROBE" QV_PRESENT_LOG="$WORK/present.log" "$PINGUS" --datadir "$PINGUS_DATA" -w -g 480x415 \
-            --renderer=opengl --no-cfg-file -u "$WORK/pingus" "$@" >"$WORK/game.log" 2>&1 &
-        GAME_PID=$!
-        sleep 0.5
-        kill -0 "$GAME_PID" 2>/dev/null || ! grep -q "open X11 display" "$WORK/game.log" && return
-        wait "$GAME_PID" 2>/dev/null
-    done
-}
-
-# Pingus from its Debian package, installed when missing (as root or through sudo).
-install_pingus() {
-    [ -x "$PINGUS" ] && return
-    local sudo=""
-    [ "$(id -u)" -ne 0 ] && sudo=sudo
-    echo "installing the Debian package pingus (the yardstick)..."
-    $sudo apt-get update -qq && DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends \
-        pingus >/dev/null || fail "pingus could not be installed"
+    rm -f "$WORK/present.log"
+    PINGUS_LAUNCH=$(now_us)
+    LD_PRELOAD="$PROBE" QV_PRESENT_LOG="$WORK/present.log" "$PINGUS" --datadir "$PINGUS_DATA" -w -g 480x415 \
+        --renderer=opengl --no-cfg-file -u "$WORK/pingus" "$@" >"$WORK/game.log" 2>&1 &
+    GAME_PID=$!
 }
 
 # Order statistics of whole numbers, one a line on stdin: "min median".

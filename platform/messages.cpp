@@ -9,6 +9,9 @@
 
 namespace platform {
 namespace {
+// How long a wait for the next event sleeps between looks: below a frame of the game.
+constexpr Uint32 kWaitStepMs = 5;
+
 Uint32 quitEventType = 0;
 
 Uint32 QuitEventType() {
@@ -134,9 +137,18 @@ bool PeekMessage(Message& out) {
 }
 
 bool WaitMessage(Message& out) {
-    SDL_Event event;
-    if (SDL_WasInit(SDL_INIT_EVENTS) == 0 || SDL_WaitEvent(&event) != 1)
+    if (SDL_WasInit(SDL_INIT_EVENTS) == 0)
         return false;
+    // Short sleeps between looks, not SDL_WaitEvent: while SDL waits, an event queued by another
+    // thread wakes it through a message sent to a window, and a window closed meanwhile (the
+    // start-up dialog's, as Play closed it on a busy machine) made that a fatal X error.
+    SDL_Event event;
+    for (;;) {
+        SDL_PumpEvents();
+        if (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1)
+            break;
+        SDL_Delay(kWaitStepMs);
+    }
     Translate(event, out);
     return true;
 }

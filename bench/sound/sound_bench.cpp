@@ -11,13 +11,13 @@
 #include "engine/system.h"
 #include "tools/replay/level_args.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
 #include <sys/stat.h>
 #include <thread>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -30,13 +30,15 @@ std::int64_t CpuOf(const std::vector<bench::ThreadTime>& threads, int tid) {
     return 0;
 }
 
-// The threads that are not in the list before, of SDL's audio (its threads are named "SDLAudio...")
-// or not.
-std::vector<bench::ThreadTime> NewThreads(const std::vector<bench::ThreadTime>& before, bool audio) {
+// The threads of the second list that are not in the first. Threads are told apart by when they
+// appear, not by their names or CPU times: SDL's audio thread names itself once it runs, and a
+// thread that has not run yet has spent no time, so either would depend on the scheduler.
+std::vector<bench::ThreadTime> NewThreads(const std::vector<bench::ThreadTime>& before,
+                                          const std::vector<bench::ThreadTime>& after) {
     std::vector<bench::ThreadTime> found;
-    for (const bench::ThreadTime& thread : bench::ThreadTimes())
-        if (CpuOf(before, thread.tid) == 0 && thread.tid != static_cast<int>(::getpid()) &&
-            (thread.name.rfind("SDLAudio", 0) == 0) == audio)
+    for (const bench::ThreadTime& thread : after)
+        if (std::none_of(before.begin(), before.end(),
+                         [&](const bench::ThreadTime& old) { return old.tid == thread.tid; }))
             found.push_back(thread);
     return found;
 }
@@ -78,6 +80,8 @@ int main(int argc, char** argv) {
         output = file;
     }
     KSystem::Init();
+    // The first sound object opens the device, whose thread exists once the opening returns; the
+    // stream's thread exists once PlayStream returns, which waits for it to be ready.
     const std::vector<bench::ThreadTime> start = bench::ThreadTimes();
     KAudio music;
     if (!music.LoadStream(KSystem::MakePath("sounds\\quorvant.ogg")) || !KAudio::HasDevice()) {
@@ -86,8 +90,8 @@ int main(int argc, char** argv) {
     }
     const std::vector<bench::ThreadTime> withDevice = bench::ThreadTimes();
     music.PlayStream(true);
-    const std::vector<bench::ThreadTime> device = NewThreads(start, true);
-    const std::vector<bench::ThreadTime> stream = NewThreads(withDevice, false);
+    const std::vector<bench::ThreadTime> device = NewThreads(start, withDevice);
+    const std::vector<bench::ThreadTime> stream = NewThreads(withDevice, bench::ThreadTimes());
     if (device.size() != 1 || stream.size() != 1) {
         std::fprintf(stderr, "bench_sound: %zu device threads and %zu stream threads, not one of each\n",
                      device.size(), stream.size());

@@ -1,6 +1,5 @@
-// The help page and the settings files as they lie beside the program: the page works offline
-// (every picture it shows lies beside it and loads; it names nothing on a network), and a first
-// run finds the settings bytes 1 and 0.
+// The help page as it lies beside the program: it works offline (every picture it shows lies
+// beside it and loads; it names nothing on a network).
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -42,9 +41,4 @@ TEST_F(HelpPage, ShowsOnlyPicturesBesideItAndNamesNoNetwork) {
         ++pictures;
     }
     EXPECT_GT(pictures, 0);
-}
-
-TEST(SettingsFiles, AFirstRunFindsFullScreenOneAndGamepadZero) {
-    EXPECT_EQ(ReadFile("data\\fullscreen.stt"), std::string(1, '\1'));
-    EXPECT_EQ(ReadFile("data\\gamepad.stt"), std::string(1, '\0'));
 }

@@ -112,8 +112,9 @@ TEST_F(PictureSheets, HoldWholeCellsAndEveryCellTheGameDraws) {
     }
 }
 
-// A copied cell where another was meant is the slip a contact sheet hides best. The Parts want a
-// glint's first frame to equal its pick-up; everything else differs.
+// A copied cell where another was meant is the slip a contact sheet hides best. A glint is its
+// pick-up lit up frame by frame, so its first frame is the pick-up's picture itself; every other
+// pair of cells differs.
 TEST_F(PictureSheets, CellsDifferExceptTheFirstFrameOfEachGlint) {
     const std::map<int, int> glintStarts = {{43, 29}, {48, 30}, {53, 31}, {58, 40}};
     for (const SheetCase& s : kSheets) {

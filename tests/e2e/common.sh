@@ -28,10 +28,12 @@ make_program_folder() {
 }
 
 # An X server on a free display (Xvfb picks the number and writes it to the descriptor), 1024 x 768;
-# any arguments go to Xvfb as well.
+# any arguments go to Xvfb as well. Without -noreset the server resets whenever its last client
+# leaves, and a program that connects just then (one whose probe connection has just closed, or the
+# next program of a script) finds no display.
 start_x_server() {
     exec 5>"$WORK/display"
-    Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp -auth /dev/null "$@" >"$WORK/xvfb.log" 2>&1 &
+    Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp -noreset -auth /dev/null "$@" >"$WORK/xvfb.log" 2>&1 &
     XVFB_PID=$!
     exec 5>&-
     for _ in $(seq 100); do
@@ -44,15 +46,16 @@ start_x_server() {
     unset SDL_VIDEODRIVER XDG_CONFIG_HOME
 }
 
-# Sets FOUND to the id of the first window whose caption matches the pattern, waiting up to 40 s
-# (generous: on a machine busy with the rest of the suite the start can take a while); fails when
-# the program ends first or no such window comes.
+# Sets FOUND to the id of the first window whose caption matches the pattern once it is on the
+# screen, waiting up to 40 s (generous: on a machine busy with the rest of the suite the start can
+# take a while); fails when the program ends first or no such window comes. A window has its caption
+# before it is mapped, and focusing it then fails.
 wait_for_window() {
     local pattern=$1 deadline=$((SECONDS + 40))
     FOUND=""
     while [ "$SECONDS" -lt "$deadline" ]; do
         FOUND=$(xdotool search --name "$pattern" 2>/dev/null | head -n 1)
-        [ -n "$FOUND" ] && return
+        [ -n "$FOUND" ] && xwininfo -id "$FOUND" 2>/dev/null | grep -q "Map State: IsViewable" && return
         kill -0 "$GAME_PID" 2>/dev/null || fail "the program ended early: $(cat "$WORK/game.log")"
         sleep 0.05
     done
@@ -74,6 +77,34 @@ wait_for_exit() {
     wait "$GAME_PID"
     EXIT_CODE=$?
     GAME_PID=""
+}
+
+# The frames the program has presented so far, counted by the swap probe (the program runs with
+# LD_PRELOAD naming the probe and QV_SWAP_LOG="$WORK/swaps").
+presents() {
+    [ -f "$WORK/swaps" ] && wc -l <"$WORK/swaps" || echo 0
+}
+
+# Waits until the program has presented N more frames: input sent before the call has then been
+# read, and the last frame shows what came of it, however slowly a busy machine runs the program.
+# Fails when the program ends, or when 60 s pass without them.
+await_presents() { # n
+    local want deadline=$((SECONDS + 60))
+    want=$(($(presents) + $1))
+    until [ "$(presents)" -ge "$want" ]; do
+        kill -0 "$GAME_PID" 2>/dev/null || fail "the program ended: $(cat "$WORK/game.log")"
+        [ "$SECONDS" -ge "$deadline" ] && fail "the program presented no $1 frames in 60 s"
+        sleep 0.02
+    done
+}
+
+# A deadline in the program's own time, SECONDS of its 50 frames a second: a machine that runs it
+# slowly gives it as many frames as a quiet one would. past_deadline tells when it has come.
+deadline_in() { # seconds
+    echo $(($(presents) + $1 * 50))
+}
+past_deadline() { # deadline
+    [ "$(presents)" -ge "$1" ]
 }
 
 # Plays in the start-up dialog the way a player at the keyboard does: focus it and press Return.

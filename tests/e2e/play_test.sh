@@ -3,9 +3,12 @@
 # through screenshots: the start-up dialog, the title, the main menu, level 1 walked, climbed and
 # jumped through by clicks on its markers, the mission-complete screen, level 2, the in-game menu,
 # Escape to the main menu, the level list, the options, the close box, and the progress file.
-# Arguments: the program, the close helper, the build's data folder, the folder for screenshots.
+# What it waits for it gives the program's own time, counted in the frames it presents (the swap
+# probe counts them), so that a busy machine slows the test and the program alike.
+# Arguments: the program, the swap probe, the close helper, the build's data folder, the folder for
+# screenshots.
 set -uo pipefail
-PROGRAM=$1 CLOSER=$2 DATA=$3 SHOTS=$4
+PROGRAM=$1 PROBE=$2 CLOSER=$3 DATA=$4 SHOTS=$5
 
 # shellcheck source=tests/e2e/common.sh
 . "$(dirname "$0")/common.sh"
@@ -22,13 +25,18 @@ rm -rf "$SHOTS"
 mkdir -p "$SHOTS"
 make_program_folder
 start_x_server
-(cd "$WORK" && exec "$WORK/program/quorvant") >"$WORK/game.log" 2>&1 &
+# The probe is no sanitized library; it may come before the sanitizer's runtime.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0"
+(cd "$WORK" && LD_PRELOAD="$PROBE" QV_SWAP_LOG="$WORK/swaps" exec "$WORK/program/quorvant") \
+    >"$WORK/game.log" 2>&1 &
 GAME_PID=$!
 
 # ---- Looking at the screen -------------------------------------------------------------------
 
-# A screenshot of the window's client area, kept as $SHOTS/NAME.png.
+# A screenshot of the window's client area, kept as $SHOTS/NAME.png, once the program has drawn
+# what the input before it asked for.
 shot() {
+    await_presents 5
     import -window "$WINDOW" "$SHOTS/$1.png" 2>/dev/null || fail "no screenshot of the window for $1"
 }
 
@@ -81,7 +89,8 @@ key() {
 
 # Waits until a probe passes, taking a fresh screenshot each time.
 await() { # seconds what name x y w h test min [max]
-    local deadline=$((SECONDS + $1)) n
+    local deadline n
+    deadline=$(deadline_in "$1")
     shift
     while :; do
         shot "$2"
@@ -89,7 +98,7 @@ await() { # seconds what name x y w h test min [max]
         if [ "$n" -ge "$8" ] && { [ -z "${9:-}" ] || [ "$n" -le "$9" ]; }; then
             return 0
         fi
-        [ "$SECONDS" -ge "$deadline" ] && probe "$@"
+        past_deadline "$deadline" && probe "$@"
         sleep 0.1
     done
 }
@@ -97,7 +106,8 @@ await() { # seconds what name x y w h test min [max]
 # Waits for a screen that fades in from black to stand still: a click during the fade is lost. The
 # block must not hold anything that moves by itself.
 settle() { # name x y w h
-    local deadline=$((SECONDS + 10)) geometry="$4x$5+$2+$3" n
+    local deadline geometry="$4x$5+$2+$3" n
+    deadline=$(deadline_in 10)
     while :; do
         shot "$1"
         sleep 0.1
@@ -106,7 +116,7 @@ settle() { # name x y w h
             sed 's/[^0-9].*//')
         rm -f "$SHOTS/$1.next.png"
         [ "${n:-1}" -eq 0 ] && return 0
-        [ "$SECONDS" -ge "$deadline" ] && fail "$1.png still changes at ($2, $3) size $4 x $5"
+        past_deadline "$deadline" && fail "$1.png still changes at ($2, $3) size $4 x $5"
     done
 }
 
@@ -126,10 +136,13 @@ whitened() { # name1 name2 x y w h
 # pointer is drawn whole, elsewhere dimmed, so its white lines brighten where the pointer comes,
 # and on the first levels its white tooltip ("walk", "climb", "jump") comes up over the cell. The
 # thin line icons can lie half under a hint arrow, so both count. The pictures that animate there
-# (the soldier, the exit's glow, the hint arrows) hold no white. The pointer stands at the cell's
-# lower right corner (it is drawn down and right of its point).
+# (the soldier, the exit's glow, the hint arrows) hold no white while they stand, but a soldier
+# that lands between the two screenshots can brighten a few pixels by chance, and a click during
+# the landing is refused: the marker must be seen in two rounds in a row. The pointer stands at
+# the cell's lower right corner (it is drawn down and right of its point).
 await_marker() { # what row column
-    local x y n deadline=$((SECONDS + 20))
+    local x y n deadline seen=0
+    deadline=$(deadline_in 20)
     x=$(cell_x "$2" "$3")
     y=$(cell_y "$2" "$3")
     while :; do
@@ -141,8 +154,13 @@ await_marker() { # what row column
         shot away
         n=$(($(whitened hover away $((x + 1)) $((y + 8)) 28 22) +
             $(whitened hover away $((x - 50)) $((y - 7)) 132 15)))
-        [ "$n" -ge 6 ] && return 0
-        [ "$SECONDS" -ge "$deadline" ] &&
+        if [ "$n" -ge 6 ]; then
+            seen=$((seen + 1))
+            [ "$seen" -ge 2 ] && return 0
+        else
+            seen=0
+        fi
+        past_deadline "$deadline" &&
             fail "$1: no marker drawn at cell ($2, $3): $n white pixels brighter under the pointer" \
                 "(hover.png, away.png)"
     done
@@ -245,7 +263,7 @@ probe "level 2 open" level_list 40 43 60 12 "$WHITE" 10
 probe "level 3 locked: no white" level_list 40 63 60 12 "$WHITE" 0 0
 probe "level 3 locked: grey" level_list 40 63 60 12 "$GREY" 10
 click 60 68
-sleep 0.5
+await_presents 25
 shot level_list_locked
 [ "$(differ level_list level_list_locked 20 20 440 300)" -le 400 ] || fail "a click on locked level 3 left the list"
 # "back", centred at y 319.
@@ -256,13 +274,13 @@ point 240 226
 await 10 "the main menu back" main_menu_back 140 217 200 19 "$RED" 30
 settle main_menu_back 140 177 200 60
 click 240 226
-sleep 0.8
+await_presents 40
 shot options
 click 240 186 # "sound"
-sleep 0.5
+await_presents 25
 shot options_sound_off
 click 240 206 # "music"
-sleep 0.5
+await_presents 25
 shot options_music_off
 # The check boxes stand at the rows' left edge, x 140: each click changes its own box only.
 [ "$(differ options options_sound_off 140 177 18 18)" -ge 20 ] || fail '"sound" did not change its box'

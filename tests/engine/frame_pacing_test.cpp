@@ -5,12 +5,21 @@
 #include <malloc.h>
 
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
 #include <vector>
 
 #include "engine/display.h"
 #include "engine/graphic.h"
 #include "engine/system.h"
 #include "tests/support/gl_fixture.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer runtime's own count (GCC ships the runtime without its interface headers).
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 namespace {
 // A clock that moves one millisecond per reading from where the test puts it.
@@ -19,6 +28,27 @@ int fakeReadings = 0;
 std::uint32_t FakeClock() {
     ++fakeReadings;
     return fakeNow++;
+}
+
+// The threads of this process that the rasterizer runs ("llvmpipe-0", "llvmpipe-1", ...).
+int RasterizerThreads() {
+    int count = 0;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::string name;
+        std::getline(std::ifstream(task.path() / "comm"), name);
+        count += name.rfind("llvmpipe-", 0) == 0;
+    }
+    return count;
+}
+
+// The bytes in use on the heap. AddressSanitizer's allocator replaces the C library's, which then
+// counts nothing.
+size_t HeapInUse() {
+#if defined(__SANITIZE_ADDRESS__)
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    return mallinfo2().uordblks;
+#endif
 }
 } // namespace
 
@@ -85,7 +115,22 @@ TEST(FramePacing, ClockCountsMillisecondsWithoutOverflowingTheCounter) {
         EXPECT_EQ(KSystem::CounterToMilliseconds(c.counter, c.frequency), c.milliseconds) << c.counter;
 }
 
-using FramePacingWindow = GlFixture;
+// The window's rasterizer works in the presenting thread: its own threads would hold presented
+// frames in a queue while they lag behind, megabytes of them on a loaded machine, so that the heap
+// would tell how busy the machine was rather than what the driver keeps across presents.
+class FramePacingWindow : public GlFixture {
+public:
+    static void SetUpTestSuite() {
+        const char* threads = std::getenv("LP_NUM_THREADS");
+        const std::string outer = threads ? threads : "";
+        ::setenv("LP_NUM_THREADS", "0", 1);
+        GlFixture::SetUpTestSuite();
+        if (threads)
+            ::setenv("LP_NUM_THREADS", outer.c_str(), 1);
+        else
+            ::unsetenv("LP_NUM_THREADS");
+    }
+};
 
 TEST_F(FramePacingWindow, PresentsLieAtLeastTwentyMillisecondsApartAtACapOfFifty) {
     KDisplay::SetMaxFrameRate(50);
@@ -102,10 +147,11 @@ TEST_F(FramePacingWindow, PresentsLieAtLeastTwentyMillisecondsApartAtACapOfFifty
 }
 
 // On the offscreen driver the swap shows nothing and flushes nothing: without its own flush every
-// frame's drawing stayed queued in the driver, tens of megabytes a thousand frames.
+// frame's drawing stayed queued in the driver, 130 KB a frame here. With the drawing rasterized at
+// each present, nothing may stay.
 TEST_F(FramePacingWindow, DrawingDoesNotPileUpAcrossPresents) {
+    ASSERT_EQ(RasterizerThreads(), 0) << "the rasterizer's own threads would queue frames in the heap";
     KDisplay::SetMaxFrameRate(0);
-    const auto heapInUse = [] { return mallinfo2().uordblks; };
     const auto drawFrames = [](int count) {
         for (int frame = 0; frame < count; ++frame) {
             for (int i = 0; i < 100; ++i) {
@@ -117,8 +163,8 @@ TEST_F(FramePacingWindow, DrawingDoesNotPileUpAcrossPresents) {
         }
     };
     drawFrames(50);
-    const size_t before = heapInUse();
+    const size_t before = HeapInUse();
     drawFrames(150);
-    EXPECT_LT(heapInUse(), before + 8 * 1024 * 1024)
-        << "bytes in use before: " << before << ", after: " << heapInUse();
+    EXPECT_LT(HeapInUse(), before + 1024 * 1024)
+        << "bytes in use before: " << before << ", after: " << HeapInUse();
 }

@@ -1,5 +1,6 @@
 // The spine: the main loop ends after the turn in which a close request arrives (that turn's
-// update and drawing still run, nothing after it), and the entry function returns 0 on every path.
+// update and drawing still run, nothing after it), and the entry function returns 0 after a
+// shut-down and 1 when the game window cannot open.
 #include <gtest/gtest.h>
 
 #include <SDL.h>

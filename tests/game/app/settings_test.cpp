@@ -69,6 +69,12 @@ protected:
 };
 } // namespace
 
+// The files as the build lays them beside the program.
+TEST_F(SettingsTest, AFirstRunFindsFullScreenOneAndGamepadZero) {
+    EXPECT_EQ(Read(fullScreenFile), std::string(1, '\1'));
+    EXPECT_EQ(Read(gamepadFile), std::string(1, '\0'));
+}
+
 TEST_F(SettingsTest, ReadBeforeTheDialogAndWrittenBackAfterIt) {
     struct Case {
         const char* what;
