@@ -76,11 +76,19 @@ pixels_passing() { # window x y w h test
         awk -F'[(),]' "NR > 1 { r = \$2; g = \$3; b = \$4; if ($6) n++ } END { print n + 0 }"
 }
 
-# Waits up to 20 s until at least MIN pixels of the block pass the test; fails with what.
+# The frames the program has presented so far (the present probe writes a line for each).
+presented() {
+    [ -f "$WORK/present.log" ] && wc -l <"$WORK/present.log" || echo 0
+}
+
+# Waits until at least MIN pixels of the block pass the test, for 20 s of the program's own frames
+# (50 a second: a busy machine that runs it slowly gives it as long as a quiet one would) and at
+# most 120 s of the clock; fails with what.
 await_pixels() { # what window x y w h test min
-    local deadline=$((SECONDS + 20))
+    local frames=$(($(presented) + 1000)) deadline=$((SECONDS + 120))
     until [ "$(pixels_passing "$2" "$3" "$4" "$5" "$6" "$7")" -ge "$8" ]; do
-        [ "$SECONDS" -ge "$deadline" ] && fail "$1: not on the screen after 20 s"
+        [ "$(presented)" -ge "$frames" ] && fail "$1: not on the screen after 20 s of the program's frames"
+        [ "$SECONDS" -ge "$deadline" ] && fail "$1: not on the screen after 120 s ($(presented) frames presented)"
         sleep 0.1
     done
 }
@@ -94,8 +102,7 @@ click_at() { # window x y
 }
 
 stop_game() {
-    kill "$GAME_PID" 2>/dev/null
-    wait "$GAME_PID" 2>/dev/null
+    end_program "$GAME_PID"
     GAME_PID=""
 }
 

@@ -4,10 +4,23 @@
 
 WORK=$(mktemp -d "${TMPDIR:-/tmp}/qv-e2e.XXXXXX")
 XVFB_PID="" GAME_PID=""
+# Ends a program with SIGTERM and waits for it, at most 10 s: one that is still running then has
+# hung, which is said on stderr, and it is killed so that the test ends with its own verdict.
+end_program() { # pid
+    kill "$1" 2>/dev/null || return 0
+    for _ in $(seq 200); do
+        kill -0 "$1" 2>/dev/null || break
+        sleep 0.05
+    done
+    if kill -0 "$1" 2>/dev/null; then
+        echo "process $1 ($(cat "/proc/$1/comm" 2>/dev/null)) did not end within 10 s of SIGTERM: killed" >&2
+        kill -KILL "$1" 2>/dev/null
+    fi
+    wait "$1" 2>/dev/null
+}
 cleanup() {
-    [ -n "$GAME_PID" ] && kill "$GAME_PID" 2>/dev/null
-    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
-    wait 2>/dev/null
+    [ -n "$GAME_PID" ] && end_program "$GAME_PID"
+    [ -n "$XVFB_PID" ] && end_program "$XVFB_PID"
     rm -rf "$WORK"
 }
 trap cleanup EXIT

@@ -15,6 +15,7 @@
 #include "engine/graphic.h"
 #include "engine/system.h"
 #include "tests/support/gl_fixture.h"
+#include "tests/support/scoped_environment.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 // The sanitizer runtime's own count (GCC ships the runtime without its interface headers).
@@ -119,16 +120,11 @@ TEST(FramePacing, ClockCountsMillisecondsWithoutOverflowingTheCounter) {
 // frames in a queue while they lag behind, megabytes of them on a loaded machine, so that the heap
 // would tell how busy the machine was rather than what the driver keeps across presents.
 class FramePacingWindow : public GlFixture {
-public:
-    static void SetUpTestSuite() {
-        const char* threads = std::getenv("LP_NUM_THREADS");
-        const std::string outer = threads ? threads : "";
-        ::setenv("LP_NUM_THREADS", "0", 1);
-        GlFixture::SetUpTestSuite();
-        if (threads)
-            ::setenv("LP_NUM_THREADS", outer.c_str(), 1);
-        else
-            ::unsetenv("LP_NUM_THREADS");
+protected:
+    void SetUp() override {
+        ScopedEnvironment environment;
+        environment.Set("LP_NUM_THREADS", "0"); // read by the driver as the window's context is made
+        GlFixture::SetUp();
     }
 };
 
