@@ -16,6 +16,7 @@
 #include "game/cells/grid.h"
 #include "game/effects/effect.h"
 #include "game/world/sound_slots.h"
+#include "platform/sound_buffer.h"
 #include "tests/game/world/world_fixture.h"
 #include "tests/support/gl_fixture.h"
 
@@ -45,6 +46,7 @@ protected:
         SetUpHeadless(options);
         world = g_world;
         g_game.Mode = MODE_PLAYING;
+        PlaySoundsAtTheSlowestRate();
     }
 
     void TearDown() override {
@@ -83,6 +85,16 @@ protected:
     }
 
     // The slots that one tick starts: every slot is silenced first.
+    // On a busy machine one tick can outlast a short sound, and a sound that ran out before the tick
+    // ended would go unheard: at the device's slowest rate what a tick starts still sounds when the
+    // tick is over.
+    void PlaySoundsAtTheSlowestRate() const {
+        for (const auto& sound : world->Sounds)
+            for (int copy = 0; sound && copy < sound->GetCopies(); ++copy)
+                if (const platform::SoundBuffer* buffer = sound->GetBuffer(copy))
+                    const_cast<platform::SoundBuffer*>(buffer)->SetFrequency(platform::SOUND_FREQUENCY_MIN);
+    }
+
     std::set<int> SoundsOfTick() {
         for (int slot = 0; slot < SOUND_SLOT_COUNT; ++slot)
             StopSound(slot);
