@@ -5,7 +5,7 @@
 #include "engine/display.h"
 #include "engine/graphic.h"
 #include "engine/input_state.h"
-#include "game/app/globals.h"
+#include "game/common/field.h"
 #include "game/soldier/soldier.h"
 #include "game/ui/game_messages.h"
 #include "game/ui/interface.h"

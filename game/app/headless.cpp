@@ -7,9 +7,9 @@
 #include "engine/graphic.h"
 #include "engine/system.h"
 #include "game/app/game_state.h"
-#include "game/app/globals.h"
 #include "game/app/start_up.h"
 #include "game/app/win_main.h"
+#include "game/common/field.h"
 #include "game/world/world.h"
 
 bool SetUpHeadless(const HeadlessOptions& options) {

@@ -6,9 +6,9 @@
 #include "engine/system.h"
 #include "game/app/game.h"
 #include "game/app/game_state.h"
-#include "game/app/globals.h"
 #include "game/app/start_dialog.h"
 #include "game/app/start_up.h"
+#include "game/common/field.h"
 #include "game/ui/interface.h"
 #include "game/world/world.h"
 

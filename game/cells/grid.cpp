@@ -4,7 +4,6 @@
 
 #include <iterator>
 
-#include "game/app/globals.h"
 #include "game/cells/cell.h"
 #include "game/cells/tile_anim.h"
 #include "game/cells/tile_table.h"

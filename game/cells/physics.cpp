@@ -3,9 +3,9 @@
 // carries them one cell. Nothing starts while a blocking effect is under way.
 #include <algorithm>
 
-#include "game/app/globals.h"
 #include "game/cells/cell.h"
 #include "game/cells/grid.h"
+#include "game/common/field.h"
 #include "game/effects/boulder.h"
 #include "game/effects/falling_block.h"
 #include "game/effects/falling_explosive.h"

@@ -4,9 +4,9 @@
 
 #include "game/cells/cell.h"
 #include "game/cells/grid.h"
+#include "game/common/coordinates.h"
 #include "game/effects/effect_cells.h"
 #include "game/effects/effect_pictures.h"
-#include "game/ui/coordinates.h"
 
 namespace {
 constexpr int kTicksPerFrame = 3;

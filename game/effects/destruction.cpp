@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "game/app/globals.h"
 #include "game/cells/cell.h"
 #include "game/cells/grid.h"
+#include "game/common/field.h"
 #include "game/effects/debris.h"
 #include "game/effects/effect_cells.h"
 #include "game/effects/tile_blast.h"

@@ -1,14 +1,14 @@
 // The helpers of the cell-carrying effects, over the checked grid operations.
 #include "game/effects/effect_cells.h"
 
-#include "game/app/globals.h"
 #include "game/cells/cell.h"
 #include "game/cells/grid.h"
+#include "game/common/box.h"
+#include "game/common/coordinates.h"
+#include "game/common/field.h"
 #include "game/effects/blast.h"
 #include "game/effects/explosion.h"
 #include "game/graphics/tile.h"
-#include "game/ui/box.h"
-#include "game/ui/coordinates.h"
 #include "game/world/world.h"
 
 int CentreRow(const CBox& box) {

@@ -2,9 +2,9 @@
 // has landed, plays the landing, sets off the explosive it lands on and kills the soldier under it.
 #include "game/effects/falling_block.h"
 
-#include "game/app/globals.h"
 #include "game/cells/cell.h"
 #include "game/cells/grid.h"
+#include "game/common/field.h"
 #include "game/effects/effect_cells.h"
 #include "game/soldier/soldier.h"
 #include "game/world/sound_slots.h"

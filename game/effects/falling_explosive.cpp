@@ -3,9 +3,9 @@
 // soldier. With the next cell's start in the same tick it falls one cell per eight ticks.
 #include "game/effects/falling_explosive.h"
 
-#include "game/app/globals.h"
 #include "game/cells/cell.h"
 #include "game/cells/grid.h"
+#include "game/common/field.h"
 #include "game/effects/effect_cells.h"
 
 CFallingExplosive::CFallingExplosive() : CFallingCell(CELL_FALLING_EXPLOSIVE) {}

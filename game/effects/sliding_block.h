@@ -13,8 +13,8 @@
 // blocks are never pushed into one cell and no block lands on a build.
 #pragma once
 
+#include "game/common/box.h"
 #include "game/effects/effect.h"
-#include "game/ui/box.h"
 
 class CTile;
 

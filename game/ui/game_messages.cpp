@@ -3,7 +3,7 @@
 #include "game/ui/game_messages.h"
 
 #include "game/app/game.h"
-#include "game/app/globals.h"
+#include "game/common/field.h"
 #include "game/soldier/soldier.h"
 #include "game/ui/interface.h"
 #include "game/ui/play_release.h"

@@ -2,7 +2,7 @@
 #include "game/ui/interface.h"
 
 #include "game/app/game.h"
-#include "game/app/globals.h"
+#include "game/common/field.h"
 #include "game/graphics/tile.h"
 #include "game/soldier/soldier.h"
 #include "game/ui/hud_ids.h"

@@ -3,9 +3,9 @@
 // function runs; its pictures are loaded once the window is open.
 #pragma once
 
+#include "game/common/box.h"
 #include "game/graphics/frame_anim.h"
 #include "game/graphics/grid_anim.h"
-#include "game/ui/box.h"
 #include "game/ui/image_box.h"
 #include "game/ui/level_button.h"
 

@@ -7,9 +7,8 @@
 #include <boost/shared_ptr.hpp>
 
 #include "game/app/game.h"
-#include "game/app/globals.h"
+#include "game/common/coordinates.h"
 #include "game/soldier/soldier.h"
-#include "game/ui/coordinates.h"
 #include "game/ui/hud_ids.h"
 #include "game/ui/interface.h"
 #include "game/ui/soldier_in_play.h"

@@ -5,7 +5,7 @@
 #include "engine/audio.h"
 #include "engine/display.h"
 #include "game/app/game.h"
-#include "game/app/globals.h"
+#include "game/common/field.h"
 #include "game/ui/interface.h"
 #include "game/world/sound_slots.h"
 #include "game/world/world.h"

@@ -2,9 +2,9 @@
 // busy soldier still changes the world and costs, though the soldier does not take the action.
 #include "game/ui/tool_uses.h"
 
-#include "game/app/globals.h"
 #include "game/cells/cell.h"
 #include "game/cells/grid.h"
+#include "game/common/field.h"
 #include "game/effects/block_build.h"
 #include "game/effects/rocket.h"
 #include "game/effects/sliding_block.h"

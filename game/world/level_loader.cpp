@@ -3,9 +3,9 @@
 #include <iterator>
 
 #include "game/app/game.h"
-#include "game/app/globals.h"
 #include "game/cells/cell.h"
 #include "game/cells/tile_table.h"
+#include "game/common/field.h"
 #include "game/soldier/soldier.h"
 #include "game/ui/interface.h"
 #include "game/world/level_text.h"

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "game/app/random.h"
+#include "game/common/random.h"
 
 #include "engine/audio.h"
 #include "engine/system.h"

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "game/app/game.h"
-#include "game/app/globals.h"
 #include "game/app/headless.h"
 #include "game/cells/cell.h"
+#include "game/common/field.h"
 #include "game/soldier/soldier.h"
 #include "game/world/level_store.h"
 #include "game/world/world.h"

@@ -4,9 +4,9 @@
 
 #include "engine/graphic.h"
 #include "game/app/game.h"
-#include "game/app/globals.h"
 #include "game/cells/cell.h"
 #include "game/cells/grid.h"
+#include "game/common/field.h"
 #include "game/graphics/picture_grid.h"
 #include "game/graphics/tile.h"
 #include "game/ui/hud_ids.h"

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "game/app/game.h"
-#include "game/app/globals.h"
 #include "game/cells/cell.h"
 #include "game/cells/grid.h"
+#include "game/common/field.h"
 #include "game/effects/effect.h"
 #include "game/soldier/soldier.h"
 #include "game/ui/hud_ids.h"

@@ -3,6 +3,7 @@
 // reserved (run under the sanitizers for reads and writes outside the grid).
 #include <random>
 
+#include "game/common/field.h"
 #include "game/effects/block_build.h"
 #include "game/effects/sliding_block.h"
 #include "tests/game/effects/scenario_fixture.h"

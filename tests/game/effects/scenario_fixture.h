@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/cells/grid.h"
+#include "game/common/field.h"
 #include "game/effects/sliding_block.h"
 #include "game/soldier/soldier.h"
 #include "game/ui/interface.h"

@@ -11,7 +11,6 @@
 #include "engine/graphic.h"
 #include "engine/system.h"
 #include "game/app/game.h"
-#include "game/app/globals.h"
 #include "game/app/headless.h"
 #include "game/cells/cell.h"
 #include "game/cells/tile_table.h"
