@@ -4,11 +4,11 @@
 #include <algorithm>
 
 #include "game/cells/cell.h"
-#include "game/cells/grid.h"
 #include "game/common/field.h"
 #include "game/effects/boulder.h"
 #include "game/effects/falling_block.h"
 #include "game/effects/falling_explosive.h"
+#include "game/world/grid.h"
 #include "game/world/world.h"
 
 namespace {

@@ -3,12 +3,12 @@
 #include "game/effects/boulder.h"
 
 #include "game/cells/cell.h"
-#include "game/cells/grid.h"
 #include "game/common/coordinates.h"
 #include "game/common/field.h"
 #include "game/effects/effect_cells.h"
 #include "game/effects/effect_pictures.h"
 #include "game/soldier/soldier.h"
+#include "game/world/grid.h"
 #include "game/world/sound_slots.h"
 
 namespace {

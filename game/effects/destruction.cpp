@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "game/cells/cell.h"
-#include "game/cells/grid.h"
 #include "game/common/field.h"
 #include "game/effects/debris.h"
 #include "game/effects/effect_cells.h"
 #include "game/effects/tile_blast.h"
 #include "game/soldier/soldier.h"
 #include "game/ui/interface.h"
+#include "game/world/grid.h"
 #include "game/world/world.h"
 
 namespace {

@@ -2,13 +2,13 @@
 #include "game/effects/effect_cells.h"
 
 #include "game/cells/cell.h"
-#include "game/cells/grid.h"
 #include "game/common/box.h"
 #include "game/common/coordinates.h"
 #include "game/common/field.h"
 #include "game/effects/blast.h"
 #include "game/effects/explosion.h"
 #include "game/graphics/tile.h"
+#include "game/world/grid.h"
 #include "game/world/world.h"
 
 int CentreRow(const CBox& box) {

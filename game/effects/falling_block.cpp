@@ -3,10 +3,10 @@
 #include "game/effects/falling_block.h"
 
 #include "game/cells/cell.h"
-#include "game/cells/grid.h"
 #include "game/common/field.h"
 #include "game/effects/effect_cells.h"
 #include "game/soldier/soldier.h"
+#include "game/world/grid.h"
 #include "game/world/sound_slots.h"
 #include "game/world/world.h"
 

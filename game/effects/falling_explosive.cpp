@@ -4,9 +4,9 @@
 #include "game/effects/falling_explosive.h"
 
 #include "game/cells/cell.h"
-#include "game/cells/grid.h"
 #include "game/common/field.h"
 #include "game/effects/effect_cells.h"
+#include "game/world/grid.h"
 
 CFallingExplosive::CFallingExplosive() : CFallingCell(CELL_FALLING_EXPLOSIVE) {}
 

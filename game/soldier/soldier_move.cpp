@@ -5,11 +5,11 @@
 #include <string>
 
 #include "game/cells/cell.h"
-#include "game/cells/grid.h"
 #include "game/common/coordinates.h"
 #include "game/common/field.h"
 #include "game/common/random.h"
 #include "game/soldier/soldier.h"
+#include "game/world/grid.h"
 #include "game/world/sound_slots.h"
 #include "game/world/world.h"
 

@@ -2,7 +2,6 @@
 // and the tool targets. No cell outside the grid is ever looked at.
 #include "game/app/game.h"
 #include "game/cells/cell.h"
-#include "game/cells/grid.h"
 #include "game/common/coordinates.h"
 #include "game/common/field.h"
 #include "game/soldier/soldier.h"
@@ -10,6 +9,7 @@
 #include "game/ui/interface.h"
 #include "game/ui/soldier_in_play.h"
 #include "game/ui/tool_uses.h"
+#include "game/world/grid.h"
 #include "game/world/world.h"
 
 namespace {

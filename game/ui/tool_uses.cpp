@@ -3,7 +3,6 @@
 #include "game/ui/tool_uses.h"
 
 #include "game/cells/cell.h"
-#include "game/cells/grid.h"
 #include "game/common/field.h"
 #include "game/effects/block_build.h"
 #include "game/effects/rocket.h"
@@ -11,6 +10,7 @@
 #include "game/soldier/soldier.h"
 #include "game/ui/hud_ids.h"
 #include "game/ui/interface.h"
+#include "game/world/grid.h"
 #include "game/world/sound_slots.h"
 #include "game/world/world.h"
 

@@ -40,7 +40,7 @@ public:
     void LoadSounds();
     void PlayMusic(int id);
 
-    // Grid and cell placement (game/cells/grid.cpp); positions are (row, column) inside the grid
+    // Grid and cell placement (game/world/grid.cpp); positions are (row, column) inside the grid
     // unless said otherwise.
     bool ResizeGrid(int rows);
     CCell* MakeEmptyCell() const;
@@ -59,8 +59,8 @@ public:
     // support to the effects that carry them.
     void UpdatePhysics();
 
-    // Pictures (game/cells/tile_table.cpp): LoadPictures loads the eight sheets, then builds the
-    // table over them; SharedPicture is there too. Drawing (game/cells/world_draw.cpp).
+    // Pictures (game/world/world_pictures.cpp): LoadPictures loads the eight sheets, then builds the
+    // table over them; SharedPicture is there too. Drawing (game/world/world_draw.cpp).
     bool LoadPictures();
     void BuildPictureTable();
     void Draw(int cameraX, int cameraY);
@@ -97,8 +97,8 @@ public:
 private:
     // Every effect goes, finished or not; during the effect pass, once the pass has ended.
     void ClearEffects();
-    void DestroyCells();      // game/cells/grid.cpp
-    void ClearPictureTable(); // game/cells/tile_table.cpp
+    void DestroyCells();      // game/world/grid.cpp
+    void ClearPictureTable(); // game/world/world_pictures.cpp
 
     // The music tracks already reported missing (a bit for each id), so that a missing one is not
     // named again at every level.

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "game/app/headless.h"
-#include "game/cells/grid.h"
 #include "game/effects/effect.h"
+#include "game/world/grid.h"
 #include "tests/game/world/world_fixture.h"
 #include "tests/support/gl_fixture.h"
 

@@ -13,8 +13,8 @@
 
 #include "engine/audio.h"
 #include "game/app/headless.h"
-#include "game/cells/grid.h"
 #include "game/effects/effect.h"
+#include "game/world/grid.h"
 #include "game/world/sound_slots.h"
 #include "tests/game/world/world_fixture.h"
 #include "tests/support/gl_fixture.h"

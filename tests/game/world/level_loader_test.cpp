@@ -3,9 +3,9 @@
 // map_values_test.cpp.
 #include <gtest/gtest.h>
 
-#include "game/cells/grid.h"
 #include "game/ui/hud_ids.h"
 #include "game/world/builtin_levels.h"
+#include "game/world/grid.h"
 #include "tests/game/world/world_fixture.h"
 
 using LevelLoaderTest = WorldTest;

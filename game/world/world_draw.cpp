@@ -1,15 +1,15 @@
 // The drawing pass of the level: the visible cells, the squad, the effects, and dying soldiers
 // once more on top. It also starts pick-up glints and puts back what finished animations leave.
-#include "game/common/random.h"
+#include "game/world/world.h"
 
 #include "game/cells/cell.h"
-#include "game/cells/grid.h"
 #include "game/cells/tile_anim.h"
 #include "game/cells/tile_table.h"
 #include "game/common/field.h"
+#include "game/common/random.h"
 #include "game/effects/effect.h"
 #include "game/soldier/soldier.h"
-#include "game/world/world.h"
+#include "game/world/grid.h"
 
 namespace {
 constexpr int kGlintChance = 500;

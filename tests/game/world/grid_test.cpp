@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <map>
 
-#include "game/cells/grid.h"
 #include "game/cells/tile_anim.h"
+#include "game/world/grid.h"
 #include "tests/game/world/world_fixture.h"
 
 using GridTest = WorldTest;

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/graphic.h"
-#include "game/cells/grid.h"
 #include "game/cells/tile_anim.h"
 #include "game/effects/effect.h"
+#include "game/world/grid.h"
 #include "tests/game/world/world_fixture.h"
 #include "tests/support/test_sheets.h"
 

@@ -1,6 +1,6 @@
 // The grid's occupancy tests and cell placement. Every read checks the real row and column
 // vectors, so no position outside the grid, or a grid still being built, is ever read.
-#include "game/cells/grid.h"
+#include "game/world/grid.h"
 
 #include <iterator>
 
