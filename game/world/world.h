@@ -1,7 +1,7 @@
 // The one world: the level store and progress, the grid and squad of the current level, the
 // effect list, the picture sheets with the tile-picture table, the sound slots and the music.
 // Reached everywhere through g_world; created and deleted by the entry function. Its functions are
-// defined in game/world, game/cells and game/effects: each group below names its file.
+// defined in game/world: each group below names its file.
 #pragma once
 
 #include <map>
@@ -50,14 +50,10 @@ public:
     void PutCellAnim(int row, int col, int id);
     void PutCellAnimFlags(int row, int col, int id, int flags);
 
-    // The effect list (game/effects/effect_list.cpp): AddEffect hands the world an effect to own;
+    // The effect list (game/world/effect_list.cpp): AddEffect hands the world an effect to own;
     // UpdateEffects is the tick's effect pass, which empties the list once every effect has finished.
     void AddEffect(CEffect* effect);
     void UpdateEffects();
-
-    // Cell physics (game/cells/physics.cpp), once a tick while playing: hands cells that lost their
-    // support to the effects that carry them.
-    void UpdatePhysics();
 
     // Pictures (game/world/world_pictures.cpp): LoadPictures loads the eight sheets, then builds the
     // table over them; SharedPicture is there too. Drawing (game/world/world_draw.cpp).

@@ -1,9 +1,10 @@
 // The world's effect list: effects are appended, all updated once a tick in list order (those that
 // an update appends included) and destroyed together, once every one has finished or a level loads.
+#include "game/world/world.h"
+
 #include <algorithm>
 
 #include "game/effects/effect.h"
-#include "game/world/world.h"
 
 namespace {
 void DeleteAll(std::vector<CEffect*>& effects) {
