@@ -10,7 +10,6 @@
 #include "game/effects/effect_cells.h"
 #include "game/effects/tile_blast.h"
 #include "game/soldier/soldier.h"
-#include "game/ui/interface.h"
 #include "game/world/grid.h"
 #include "game/world/world.h"
 
@@ -39,7 +38,7 @@ void KillSoldiersAt(int row, int col) {
 }
 } // namespace
 
-void CInterface::DestroyCell(int row, int col) {
+void DestroyCell(int row, int col) {
     const CCell* cell = GetCell(row, col);
     if (!cell)
         return;
