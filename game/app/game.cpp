@@ -5,10 +5,10 @@
 #include "engine/display.h"
 #include "engine/graphic.h"
 #include "engine/input_state.h"
+#include "game/app/game_messages.h"
 #include "game/common/field.h"
 #include "game/effects/physics.h"
 #include "game/soldier/soldier.h"
-#include "game/ui/game_messages.h"
 #include "game/ui/interface.h"
 #include "game/world/world.h"
 

@@ -8,10 +8,10 @@
 #include "engine/graphic.h"
 #include "engine/input_state.h"
 #include "engine/system.h"
+#include "game/app/game_messages.h"
 #include "game/common/field.h"
 #include "game/common/fonts.h"
 #include "game/common/random.h"
-#include "game/ui/game_messages.h"
 #include "game/ui/interface.h"
 #include "game/world/world.h"
 

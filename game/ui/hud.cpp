@@ -1,6 +1,5 @@
 // Rebuilding the HUD markers around the selected soldier: the bottom-bar buttons, the movement markers
 // and the tool targets. No cell outside the grid is ever looked at.
-#include "game/app/game.h"
 #include "game/cells/cell.h"
 #include "game/common/coordinates.h"
 #include "game/common/field.h"

@@ -8,13 +8,13 @@
 
 #include "game/app/game.h"
 #include "game/cells/cell.h"
-#include "game/cells/grid.h"
 #include "game/common/field.h"
 #include "game/effects/effect.h"
 #include "game/soldier/soldier.h"
 #include "game/ui/hud_ids.h"
 #include "game/ui/interface.h"
 #include "game/ui/soldier_in_play.h"
+#include "game/world/grid.h"
 #include "game/world/level_text.h"
 #include "game/world/world.h"
 

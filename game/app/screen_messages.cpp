@@ -1,6 +1,6 @@
 // A left-button release on the screens outside play. The boxes it tests are placed by the screens'
 // drawing; a release outside every box does nothing.
-#include "game/ui/screen_messages.h"
+#include "game/app/screen_messages.h"
 
 #include "engine/audio.h"
 #include "engine/display.h"

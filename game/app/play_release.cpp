@@ -2,7 +2,7 @@
 // modes, the tool uses with their costs, restart, menu, push, next soldier and the selection of a
 // soldier by click. The loop never rebuilds the markers itself and touches nothing of a list that
 // an action replaced; the markers are rebuilt once it is over, when anything acted.
-#include "game/ui/play_release.h"
+#include "game/app/play_release.h"
 
 #include <boost/shared_ptr.hpp>
 

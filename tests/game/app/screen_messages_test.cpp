@@ -2,9 +2,9 @@
 // leads, what it loads and what it leaves alone.
 #include "engine/audio.h"
 #include "game/app/game.h"
+#include "game/app/screen_messages.h"
 #include "game/cells/cell.h"
 #include "game/ui/interface.h"
-#include "game/ui/screen_messages.h"
 #include "game/world/sound_slots.h"
 #include "game/world/world.h"
 #include "tests/game/ui/screen_fixture.h"
