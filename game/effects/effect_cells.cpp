@@ -20,13 +20,13 @@ int CentreCol(const CBox& box) {
 }
 
 void PutClosedCell(int row, int col, int kind, CTile* picture) {
-    CCell* cell = new CCell;
+    auto cell = std::make_unique<CCell>();
     cell->SetKind(kind);
     cell->SetHits(1);
     cell->SetFlags(FLAG_ALL);
     cell->AddPicture(picture);
     SetCellReserved(row, col, false);
-    SetCell(row, col, cell);
+    SetCell(row, col, std::move(cell));
 }
 
 // The area's top-left corner is one cell up and one cell left of its centre.

@@ -57,7 +57,8 @@ CWorld::CWorld() {
 }
 
 CWorld::~CWorld() {
-    DestroyCells();
+    Cells.clear();
+    ReservedBits.clear();
     Soldiers.clear();
     for (KAudio* sound : Sounds)
         delete sound;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -43,7 +44,7 @@ public:
     // Grid and cell placement (game/world/grid.cpp); positions are (row, column) inside the grid
     // unless said otherwise.
     bool ResizeGrid(int rows);
-    CCell* MakeEmptyCell() const;
+    std::unique_ptr<CCell> MakeEmptyCell() const;
     void ClearCell(int row, int col);      // outside the grid: nothing
     void ClearCellPlain(int row, int col); // outside the grid: nothing
     void PutPlatform(int row, int col);
@@ -65,7 +66,7 @@ public:
     boost::shared_ptr<KGraphic> SharedPicture(const std::string& name);
 
     // The data, in the order of the world's record.
-    std::vector<std::vector<CCell*>> Cells;
+    std::vector<std::vector<std::unique_ptr<CCell>>> Cells;
     std::vector<std::vector<bool>> ReservedBits;
     std::vector<boost::shared_ptr<CSoldier>> Soldiers;
     std::vector<KAudio*> Sounds;
@@ -93,7 +94,6 @@ public:
 private:
     // Every effect goes, finished or not; during the effect pass, once the pass has ended.
     void ClearEffects();
-    void DestroyCells();      // game/world/grid.cpp
     void ClearPictureTable(); // game/world/world_pictures.cpp
 
     // The music tracks already reported missing (a bit for each id), so that a missing one is not

@@ -19,11 +19,11 @@ constexpr int kPickupPictures[] = {43, 41, 59, 42};
 
 void EndGlint(int row, int col, int glintKind) {
     const int kind = glintKind - 1000;
-    CCell* cell = new CCell;
+    auto cell = std::make_unique<CCell>();
     cell->SetKind(kind);
     cell->AddPicture(TablePicture(kPickupPictures[kind - CELL_PICKUP_AXE]));
     cell->SetFlags(FLAG_CARRIES);
-    SetCell(row, col, cell);
+    SetCell(row, col, std::move(cell));
 }
 } // namespace
 

@@ -39,7 +39,7 @@ public:
                 world.ReservedBits[r].size() != static_cast<size_t>(columns))
                 return "row " + std::to_string(r) + " holds " + std::to_string(world.Cells[r].size()) +
                        " cells for " + std::to_string(columns);
-            for (const CCell* cell : world.Cells[r])
+            for (const auto& cell : world.Cells[r])
                 if (!cell)
                     return "row " + std::to_string(r) + " holds no cell somewhere";
         }

@@ -102,10 +102,10 @@ protected:
 
     // A hard cell put where a block would land or be built.
     void PutHard(int row, int col) const {
-        CCell* cell = new CCell;
+        auto cell = std::make_unique<CCell>();
         cell->SetKind(CELL_HARD);
         cell->SetFlags(FLAG_ALL);
-        SetCell(row, col, cell);
+        SetCell(row, col, std::move(cell));
     }
 
     CWorld* world = nullptr;

@@ -86,16 +86,16 @@ TEST_F(GridTest, PlacementKeepsOrClearsTheReservedBit) {
 TEST_F(GridTest, ClearOutsideTheGridChangesNothing) {
     FillTable();
     ASSERT_TRUE(Load({"#.", "##"}));
-    const std::vector<std::vector<CCell*>> before = world->Cells;
+    const std::vector<std::vector<const CCell*>> before = CellPointers();
     world->ClearCell(-1, 0);
     world->ClearCell(0, 2);
     world->ClearCellPlain(2, 0);
-    EXPECT_EQ(world->Cells, before);
+    EXPECT_EQ(CellPointers(), before);
 }
 
 TEST_F(GridTest, EmptyCellCandidatesWeighTheirPictures) {
     FillTable();
-    std::unique_ptr<CCell> cell(world->MakeEmptyCell());
+    const std::unique_ptr<CCell> cell = world->MakeEmptyCell();
     EXPECT_EQ(cell->GetKind(), CELL_EMPTY);
     EXPECT_EQ(cell->GetFlags(), 0);
     EXPECT_FALSE(cell->IsSolid());
@@ -121,9 +121,9 @@ TEST_F(GridTest, ResizeDestroysAnimatedCellsThroughTheirBase) {
     FillTable();
     ASSERT_TRUE(Load({"..", "##"}));
     g_destroyed = 0;
-    CountedAnim* anim = new CountedAnim;
+    auto anim = std::make_unique<CountedAnim>();
     anim->SetKind(4502);
-    SetCell(0, 0, anim);
+    SetCell(0, 0, std::move(anim));
     EXPECT_TRUE(world->ResizeGrid(3));
     EXPECT_EQ(g_destroyed, 1);
     EXPECT_EQ(world->Cells.size(), 3u);

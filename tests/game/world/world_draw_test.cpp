@@ -45,7 +45,7 @@ TEST_F(DrawingPassTest, FinishedAnimationsLeaveTheirCells) {
         world->Draw(-16, -16);
     EXPECT_EQ(world->Cells[0][1]->GetKind(), 3503);
     world->Draw(-16, -16); // the glint's 26th call
-    CCell* pickup = world->Cells[0][1];
+    const CCell* pickup = world->Cells[0][1].get();
     EXPECT_EQ(pickup->GetKind(), CELL_PICKUP_BULLET);
     EXPECT_EQ(pickup->GetFlags(), 2);
     EXPECT_EQ(pickup->GetPictures(), std::vector<CTile*>{world->PictureTable[41]});
@@ -64,7 +64,7 @@ TEST_F(DrawingPassTest, OffScreenCellsNeitherAdvanceNorGlint) {
     const std::string floor = "S" + std::string(39, '#');
     ASSERT_TRUE(world->LoadLevel(LevelOf({row.c_str(), floor.c_str()})));
     world->PutCellAnim(0, 31, 4502);
-    auto* anim = dynamic_cast<CTileAnim*>(world->Cells[0][31]);
+    auto* anim = dynamic_cast<CTileAnim*>(world->Cells[0][31].get());
     ASSERT_NE(anim, nullptr);
     for (int pass = 0; pass < 3000; ++pass)
         world->Draw(-16, -16);

@@ -90,7 +90,18 @@ protected:
 
     bool Load(std::initializer_list<const char*> rows) { return world->LoadLevel(LevelOf(rows)); }
 
-    CCell* At(int row, int col) const { return world->Cells.at(row).at(col); }
+    CCell* At(int row, int col) const { return world->Cells.at(row).at(col).get(); }
+
+    // Which cell objects the grid holds, row by row.
+    std::vector<std::vector<const CCell*>> CellPointers() const {
+        std::vector<std::vector<const CCell*>> rows;
+        for (const auto& row : world->Cells) {
+            rows.emplace_back();
+            for (const auto& cell : row)
+                rows.back().push_back(cell.get());
+        }
+        return rows;
+    }
 
     CWorld* world = nullptr;
 };
