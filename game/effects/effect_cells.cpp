@@ -1,6 +1,8 @@
 // The helpers of the cell-carrying effects, over the checked grid operations.
 #include "game/effects/effect_cells.h"
 
+#include <memory>
+
 #include "game/cells/cell.h"
 #include "game/common/box.h"
 #include "game/common/coordinates.h"
@@ -31,15 +33,15 @@ void PutClosedCell(int row, int col, int kind, CTile* picture) {
 
 // The area's top-left corner is one cell up and one cell left of its centre.
 void ExplodeAt(int row, int col) {
-    CExplosion* explosion = new CExplosion;
+    auto explosion = std::make_unique<CExplosion>();
     explosion->SetPosition((col - 1) * g_tileWidth, (row - 1) * g_tileHeight);
-    g_world->AddEffect(explosion);
+    g_world->AddEffect(std::move(explosion));
 }
 
 void BlastAt(int row, int col) {
-    CBlast* blast = new CBlast;
+    auto blast = std::make_unique<CBlast>();
     blast->SetPosition((col - 1) * g_tileWidth, (row - 1) * g_tileHeight);
-    g_world->AddEffect(blast);
+    g_world->AddEffect(std::move(blast));
 }
 
 void DrawCarried(const CTile* picture, const CBox& box) {

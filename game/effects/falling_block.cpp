@@ -2,6 +2,8 @@
 // has landed, plays the landing, sets off the explosive it lands on and kills the soldier under it.
 #include "game/effects/falling_block.h"
 
+#include <memory>
+
 #include "game/cells/cell.h"
 #include "game/common/field.h"
 #include "game/effects/effect_cells.h"
@@ -13,11 +15,11 @@
 CFallingBlock::CFallingBlock() : CFallingCell(CELL_LOOSE) {}
 
 void CFallingBlock::Start(int row, int col, CTile* picture) {
-    CFallingBlock* fall = new CFallingBlock;
+    auto fall = std::make_unique<CFallingBlock>();
     fall->SetPicture(picture);
     g_world->ClearCell(row, col);
     fall->SetPosition(col * g_tileWidth, row * g_tileHeight);
-    g_world->AddEffect(fall);
+    g_world->AddEffect(std::move(fall));
     SetCellReserved(row + 1, col, true);
 }
 

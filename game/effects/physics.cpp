@@ -4,6 +4,7 @@
 #include "game/effects/physics.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "game/cells/cell.h"
 #include "game/common/field.h"
@@ -15,20 +16,20 @@
 
 namespace {
 void StartFallingExplosive(CWorld& world, int row, int col, CTile* picture) {
-    CFallingExplosive* fall = new CFallingExplosive;
+    auto fall = std::make_unique<CFallingExplosive>();
     fall->SetPicture(picture);
     world.ClearCell(row, col);
     fall->SetPosition(col * g_tileWidth, row * g_tileHeight);
     fall->Update();
-    world.AddEffect(fall);
+    world.AddEffect(std::move(fall));
 }
 
 void StartBoulder(CWorld& world, int row, int col) {
-    CBoulder* boulder = new CBoulder;
+    auto boulder = std::make_unique<CBoulder>();
     world.ClearCell(row, col);
     boulder->SetPosition(col * g_tileWidth, row * g_tileHeight);
     boulder->Update();
-    world.AddEffect(boulder);
+    world.AddEffect(std::move(boulder));
 }
 
 // Pass 1, top down: a falling explosive over an empty cell (whatever is reserved there) and a boulder
@@ -75,7 +76,7 @@ void StartBlockFalls(const CWorld& world) {
 void UpdatePhysics(CWorld& world) {
     // Finished effects, debris and chain blasts hold nothing back.
     if (std::any_of(world.Effects.begin(), world.Effects.end(),
-                    [](const CEffect* e) { return !e->IsFinished() && e->GetType() != EFFECT_BACKGROUND; }))
+                    [](const auto& e) { return !e->IsFinished() && e->GetType() != EFFECT_BACKGROUND; }))
         return;
     StartFalls(world);
     StartRolls(world);

@@ -3,46 +3,37 @@
 #include "game/world/world.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "game/effects/effect.h"
 
-namespace {
-void DeleteAll(std::vector<CEffect*>& effects) {
-    for (CEffect* effect : effects)
-        delete effect;
-    effects.clear();
-}
-} // namespace
-
-void CWorld::AddEffect(CEffect* effect) {
-    Effects.push_back(effect);
+void CWorld::AddEffect(std::unique_ptr<CEffect> effect) {
+    Effects.push_back(std::move(effect));
 }
 
 void CWorld::UpdateEffects() {
     effectPassRunning = true;
-    // The length is read anew at each step, so an effect appended by an update runs in this tick.
-    for (size_t i = 0; i < Effects.size() && !effectsReplaced; ++i)
+    // The length is read anew at each step, so an effect appended by an update runs in this tick. A
+    // level loaded by an update retires the list, which ends the pass.
+    for (size_t i = 0; i < Effects.size() && retiredEffects.empty(); ++i)
         Effects[i]->Update();
     effectPassRunning = false;
-    if (effectsReplaced) {
-        effectsReplaced = false;
-        DeleteAll(retiredEffects);
+    if (!retiredEffects.empty()) {
+        retiredEffects.clear();
         return;
     }
     // Finished effects stay, updated and drawing nothing, until the last one has finished.
-    if (!Effects.empty() && std::all_of(Effects.begin(), Effects.end(),
-                                        [](const CEffect* effect) { return effect->IsFinished(); }))
-        DeleteAll(Effects);
+    if (std::all_of(Effects.begin(), Effects.end(), [](const auto& effect) { return effect->IsFinished(); }))
+        Effects.clear();
 }
 
 void CWorld::ClearEffects() {
-    if (effectPassRunning) {
-        // A level loaded from inside an effect's update: the pass stops rather than go on over the
-        // new level's list, and the old effects, the running one among them, go once it has ended.
-        retiredEffects.insert(retiredEffects.end(), Effects.begin(), Effects.end());
+    if (!effectPassRunning) {
         Effects.clear();
-        effectsReplaced = true;
         return;
     }
-    DeleteAll(Effects);
+    // A level loaded from inside an effect's update: the pass stops rather than go on over the new
+    // level's list, and the old effects, the running one among them, go once it has ended.
+    std::move(Effects.begin(), Effects.end(), std::back_inserter(retiredEffects));
+    Effects.clear();
 }

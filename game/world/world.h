@@ -53,7 +53,7 @@ public:
 
     // The effect list (game/world/effect_list.cpp): AddEffect hands the world an effect to own;
     // UpdateEffects is the tick's effect pass, which empties the list once every effect has finished.
-    void AddEffect(CEffect* effect);
+    void AddEffect(std::unique_ptr<CEffect> effect);
     void UpdateEffects();
 
     // Pictures (game/world/world_pictures.cpp): LoadPictures loads the eight sheets, then builds the
@@ -74,7 +74,7 @@ public:
     std::vector<std::string> LevelNames;
     std::vector<CTile*> PictureTable;
     std::vector<std::string> InfoLines;
-    std::vector<CEffect*> Effects;
+    std::vector<std::unique_ptr<CEffect>> Effects;
     int Rows = 0;
     int Columns = 0;
     std::string LevelText;
@@ -100,8 +100,8 @@ private:
     // named again at every level.
     unsigned tracksReported = 0;
     bool effectPassRunning = false;
-    bool effectsReplaced = false;
-    std::vector<CEffect*> retiredEffects;
+    // The list a level load replaced during the effect pass; it goes when the pass ends.
+    std::vector<std::unique_ptr<CEffect>> retiredEffects;
     std::map<std::string, boost::shared_ptr<KGraphic>> sharedPictures;
 };
 

@@ -55,7 +55,7 @@ void CWorld::Draw(int cameraX, int cameraY) {
     }
     for (const auto& soldier : Soldiers)
         soldier->Draw();
-    for (CEffect* effect : Effects)
+    for (const auto& effect : Effects)
         effect->Draw();
     // A dying soldier shows over the explosion that kills it, so its animation runs twice as fast.
     for (const auto& soldier : Soldiers)

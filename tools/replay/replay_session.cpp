@@ -366,7 +366,7 @@ bool ReplaySession::IsSettled() const {
         if (soldier->IsBusy() && !soldier->HasExited() && state != SOLDIER_OUT && state != SOLDIER_DEAD)
             return false;
     }
-    for (const CEffect* effect : g_world->Effects)
+    for (const auto& effect : g_world->Effects)
         if (!effect->IsFinished())
             return false;
     return true;

@@ -49,8 +49,8 @@ protected:
 
     template <class T> std::vector<T*> EffectsOf() const {
         std::vector<T*> found;
-        for (CEffect* effect : world->Effects)
-            if (T* typed = dynamic_cast<T*>(effect))
+        for (const auto& effect : world->Effects)
+            if (T* typed = dynamic_cast<T*>(effect.get()))
                 found.push_back(typed);
         return found;
     }

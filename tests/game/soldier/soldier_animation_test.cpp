@@ -288,7 +288,7 @@ public:
 
 TEST_F(SoldierAnimationTest, TheBackBlastShowsFromTheSixteenthToTheTwentyNinthTick) {
     ASSERT_TRUE(world->LoadLevel(LevelOf({"S......", "#######"})));
-    world->AddEffect(new Holding);
+    world->AddEffect(std::make_unique<Holding>());
     CSoldier& soldier = *world->Soldiers[0];
     soldier.SetAction(SOLDIER_ROCKET, 4, 0);
     // The back-blast reaches from R - tw/2.8 to 39 pixels past the soldier's right edge: this point

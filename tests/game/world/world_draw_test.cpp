@@ -96,7 +96,7 @@ public:
 
 TEST_F(DrawingPassTest, DyingSoldierIsDrawnOverTheEffects) {
     ASSERT_TRUE(world->LoadLevel(LevelOf({"S.", "##"})));
-    world->AddEffect(new Flash);
+    world->AddEffect(std::make_unique<Flash>());
     world->Draw(-16, -16);
     const CSoldier& soldier = *world->Soldiers[0];
     const int sx = soldier.GetX() + 16 + 10;
