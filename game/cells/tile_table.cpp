@@ -9,5 +9,5 @@ static_assert(kTilePictureTable[112].cell == 39 && kTilePictureTable[113].cell =
 CTile* TablePicture(int index) {
     if (!g_world || index < 0 || index >= static_cast<int>(g_world->PictureTable.size()))
         return nullptr;
-    return g_world->PictureTable[index];
+    return &g_world->PictureTable[index];
 }

@@ -12,11 +12,11 @@
 #include <boost/shared_ptr.hpp>
 
 #include "game/graphics/picture_grid.h"
+#include "game/graphics/tile.h"
 
 class CCell;
 class CEffect;
 class CSoldier;
-class CTile;
 class KAudio;
 class KGraphic;
 
@@ -69,10 +69,10 @@ public:
     std::vector<std::vector<std::unique_ptr<CCell>>> Cells;
     std::vector<std::vector<bool>> ReservedBits;
     std::vector<boost::shared_ptr<CSoldier>> Soldiers;
-    std::vector<KAudio*> Sounds;
-    KAudio* Music = nullptr;
+    std::vector<std::unique_ptr<KAudio>> Sounds;
+    std::unique_ptr<KAudio> Music;
     std::vector<std::string> LevelNames;
-    std::vector<CTile*> PictureTable;
+    std::vector<CTile> PictureTable;
     std::vector<std::string> InfoLines;
     std::vector<std::unique_ptr<CEffect>> Effects;
     int Rows = 0;
@@ -94,7 +94,6 @@ public:
 private:
     // Every effect goes, finished or not; during the effect pass, once the pass has ended.
     void ClearEffects();
-    void ClearPictureTable(); // game/world/world_pictures.cpp
 
     // The music tracks already reported missing (a bit for each id), so that a missing one is not
     // named again at every level.

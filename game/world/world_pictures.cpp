@@ -52,15 +52,11 @@ bool CWorld::LoadPictures() {
 }
 
 void CWorld::BuildPictureTable() {
-    ClearPictureTable();
-    for (const TilePictureEntry& entry : kTilePictureTable)
-        PictureTable.push_back(new CTile(SheetOf(*this, entry.sheet), entry.cell));
-}
-
-void CWorld::ClearPictureTable() {
-    for (CTile* tile : PictureTable)
-        delete tile;
     PictureTable.clear();
+    // Built whole at once: cells keep pointers to the entries, so the table never grows under them.
+    PictureTable.reserve(kTilePictureTable.size());
+    for (const TilePictureEntry& entry : kTilePictureTable)
+        PictureTable.emplace_back(SheetOf(*this, entry.sheet), entry.cell);
 }
 
 boost::shared_ptr<KGraphic> CWorld::SharedPicture(const std::string& name) {

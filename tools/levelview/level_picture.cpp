@@ -58,8 +58,8 @@ void AddTileProblems(std::vector<std::string>& problems, const CTile* tile) {
 
 std::vector<std::string> CheckSheets() {
     std::vector<std::string> problems;
-    for (const CTile* tile : g_world->PictureTable) {
-        AddTileProblems(problems, tile);
+    for (const CTile& tile : g_world->PictureTable) {
+        AddTileProblems(problems, &tile);
     }
     for (const auto& icon : g_interface.HudIcons) {
         AddTileProblems(problems, icon.get());

@@ -1,7 +1,6 @@
 // The grid's occupancy tests at the edges, with reserved cells and soldiers, and cell placement.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <map>
 
 #include "game/cells/tile_anim.h"
@@ -73,7 +72,7 @@ TEST_F(GridTest, PlacementKeepsOrClearsTheReservedBit) {
     EXPECT_FALSE(world->ReservedBits[0][1]);
     EXPECT_TRUE(world->ReservedBits[0][2]);
     EXPECT_TRUE(world->ReservedBits[0][3]);
-    EXPECT_EQ(At(0, 0)->GetPictures(), std::vector<CTile*>{world->PictureTable[0]});
+    EXPECT_EQ(At(0, 0)->GetPictures(), std::vector<CTile*>{Entry(0)});
     EXPECT_EQ(At(0, 1)->GetKind(), CELL_PLATFORM);
     EXPECT_EQ(At(0, 1)->GetHits(), 1);
     EXPECT_EQ(At(0, 1)->GetFlags(), 2);
@@ -101,9 +100,7 @@ TEST_F(GridTest, EmptyCellCandidatesWeighTheirPictures) {
     EXPECT_FALSE(cell->IsSolid());
     std::vector<int> entries;
     for (CTile* tile : cell->GetPictures())
-        entries.push_back(
-            static_cast<int>(std::find(world->PictureTable.begin(), world->PictureTable.end(), tile) -
-                             world->PictureTable.begin()));
+        entries.push_back(EntryOf(tile));
     std::vector<int> expected{2, 4, 5, 6};
     expected.insert(expected.end(), 18, 0);
     expected.insert(expected.end(), {7, 8, 7, 8, 7, 8, 9, 10});

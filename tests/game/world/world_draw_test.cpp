@@ -48,7 +48,7 @@ TEST_F(DrawingPassTest, FinishedAnimationsLeaveTheirCells) {
     const CCell* pickup = world->Cells[0][1].get();
     EXPECT_EQ(pickup->GetKind(), CELL_PICKUP_BULLET);
     EXPECT_EQ(pickup->GetFlags(), 2);
-    EXPECT_EQ(pickup->GetPictures(), std::vector<CTile*>{world->PictureTable[41]});
+    EXPECT_EQ(pickup->GetPictures(), std::vector<CTile*>{&world->PictureTable[41]});
     EXPECT_TRUE(world->ReservedBits[0][1]);
     for (int pass = 0; pass < 19; ++pass)
         world->Draw(-16, -16);
@@ -119,8 +119,8 @@ TEST_F(DrawingPassTest, TheTableStandsOnTheWorldsSheets) {
                  {67, &world->PickupGrid1, 0}, {97, &world->PickupGrid2, 0}, {112, &world->PickupGrid1, 39},
                  {129, &world->TileGrid2, 10}};
     for (const auto& c : cases) {
-        EXPECT_EQ(world->PictureTable[c.index]->GetGrid(), c.grid) << c.index;
-        EXPECT_EQ(world->PictureTable[c.index]->GetCell(), c.cell) << c.index;
+        EXPECT_EQ(world->PictureTable[c.index].GetGrid(), c.grid) << c.index;
+        EXPECT_EQ(world->PictureTable[c.index].GetCell(), c.cell) << c.index;
     }
     EXPECT_EQ(world->SoldierGrid1.GetCellWidth(), 50);
     EXPECT_EQ(world->ExplodeGrid.GetColumns(), 4);

@@ -92,6 +92,15 @@ protected:
 
     CCell* At(int row, int col) const { return world->Cells.at(row).at(col).get(); }
 
+    // Entry i of the tile-picture table, and the entry a picture is (-1: none).
+    CTile* Entry(int i) const { return &world->PictureTable.at(i); }
+    int EntryOf(const CTile* tile) const {
+        for (size_t i = 0; i < world->PictureTable.size(); ++i)
+            if (&world->PictureTable[i] == tile)
+                return static_cast<int>(i);
+        return -1;
+    }
+
     // Which cell objects the grid holds, row by row.
     std::vector<std::vector<const CCell*>> CellPointers() const {
         std::vector<std::vector<const CCell*>> rows;
