@@ -29,8 +29,7 @@ void ReleaseWorld() {
     if (!g_world)
         return;
     g_interface.ReleaseWorld();
-    delete g_world;
-    g_world = nullptr;
+    g_world.reset();
 }
 
 void ResetGameState() {
@@ -45,8 +44,7 @@ void ResetGameState() {
     if (g_display) {
         // The window's last message, its destruction, finds no game to hand it to.
         KDisplay::SetMessageCallback(nullptr);
-        delete g_display;
-        g_display = nullptr;
+        g_display.reset();
     }
     Rebuild(g_game);
 

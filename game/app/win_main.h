@@ -3,10 +3,12 @@
 // opened.
 #pragma once
 
+#include <memory>
+
 class KDisplay;
 
 // The one display: created by OpenGameWindow, deleted at shut-down.
-extern KDisplay* g_display;
+extern std::unique_ptr<KDisplay> g_display;
 
 int WinMain();
 

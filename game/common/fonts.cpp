@@ -1,6 +1,8 @@
 // The three fonts; none exists before start-up loads it.
 #include "game/common/fonts.h"
 
-KBitmapFont* g_fontSmall = nullptr;
-KBitmapFont* g_fontLarge = nullptr;
-KBitmapFont* g_fontSmall2 = nullptr;
+#include "engine/bitmap_font.h"
+
+std::unique_ptr<KBitmapFont> g_fontSmall;
+std::unique_ptr<KBitmapFont> g_fontLarge;
+std::unique_ptr<KBitmapFont> g_fontSmall2;

@@ -18,7 +18,7 @@
 #include "game/world/level_store.h"
 #include "game/world/sound_slots.h"
 
-CWorld* g_world = nullptr;
+std::unique_ptr<CWorld> g_world;
 
 namespace {
 std::string ProgressPath() {

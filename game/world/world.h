@@ -104,4 +104,4 @@ private:
     std::map<std::string, boost::shared_ptr<KGraphic>> sharedPictures;
 };
 
-extern CWorld* g_world;
+extern std::unique_ptr<CWorld> g_world;

@@ -66,7 +66,7 @@ std::vector<std::string> CheckSheets() {
     }
     AddOnce(problems, SheetProblem(g_world->TileGrid2, 33)); // the pointer while dragging
     for (const SheetNeed& need : kSoldierNeeds) {
-        AddOnce(problems, SheetProblem(g_world->*need.sheet, need.cells - 1));
+        AddOnce(problems, SheetProblem((*g_world).*need.sheet, need.cells - 1));
     }
     return problems;
 }

@@ -21,7 +21,7 @@ protected:
         options.pictures = HEADLESS_BLANK_SHEETS;
         options.sounds = true;
         SetUpHeadless(options);
-        world = g_world;
+        world = g_world.get();
         g_game.Mode = MODE_PLAYING;
     }
 

@@ -47,7 +47,7 @@ protected:
         options.pictures = HEADLESS_OWN_SHEETS;
         options.loadSheets = LoadTestSheets;
         SetUpHeadless(options);
-        world = g_world;
+        world = g_world.get();
         g_game.CameraX = 0;
         g_game.CameraY = 0;
     }

@@ -23,7 +23,7 @@ std::string Unprintable(size_t length) {
 }
 
 TEST_F(LongNames, TextIsCutAtTheLastGlyphThatFits) {
-    const KBitmapFont* font = g_fontSmall;
+    const KBitmapFont* font = g_fontSmall.get();
     const int w = TextWidth(font, "W");
     ASSERT_GT(w, 0);
     struct Case {

@@ -44,7 +44,7 @@ protected:
         options.window = false; // the fixture's window
         options.gamePictures = false;
         ASSERT_TRUE(ReplaySession::Open(options));
-        world = g_world;
+        world = g_world.get();
     }
 
     void TearDown() override { ReplaySession::Close(); }

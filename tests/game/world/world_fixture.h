@@ -25,7 +25,7 @@ inline CWorld* MakeTestWorld() {
     options.window = false;
     options.pictures = HEADLESS_NO_PICTURES;
     SetUpHeadless(options);
-    return g_world;
+    return g_world.get();
 }
 
 inline void DestroyTestWorld() {
