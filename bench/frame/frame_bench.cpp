@@ -57,7 +57,8 @@ struct Sample {
 
 // What is under way at the start of a tick.
 void CountEffects(Sample& sample) {
-    for (const CEffect* effect : g_world->Effects) {
+    for (const auto& owned : g_world->Effects) {
+        const CEffect* effect = owned.get();
         ++sample.listed;
         if (effect->IsFinished())
             continue;

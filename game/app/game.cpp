@@ -5,9 +5,10 @@
 #include "engine/display.h"
 #include "engine/graphic.h"
 #include "engine/input_state.h"
-#include "game/app/globals.h"
+#include "game/app/game_messages.h"
+#include "game/common/field.h"
+#include "game/effects/physics.h"
 #include "game/soldier/soldier.h"
-#include "game/ui/game_messages.h"
 #include "game/ui/interface.h"
 #include "game/world/world.h"
 
@@ -123,7 +124,7 @@ void CGame::UpdateLevel() {
     }
     if (g_world) {
         g_world->UpdateEffects();
-        g_world->UpdatePhysics();
+        UpdatePhysics(*g_world);
     }
     g_interface.UpdateHud();
 }

@@ -1,8 +1,9 @@
 // The one game object: the game mode that drives update, drawing and input, the camera with its
 // eased target, and the fade from black. The main loop runs one update and one render per turn.
+// The camera's point is the CCamera base, which boxes and conversions on every floor read.
 #pragma once
 
-#include "game/app/globals.h"
+#include "game/common/camera.h"
 
 #include <functional>
 
@@ -21,7 +22,7 @@ constexpr int MODE_GAME_MENU = 13;
 constexpr int MODE_GAME_MENU_SLIDE_OUT = 14;
 constexpr int MODE_MISSION_COMPLETE = 15;
 
-class CGame {
+class CGame : public CCamera {
 public:
     CGame() = default;
     virtual ~CGame() = default;
@@ -41,16 +42,12 @@ public:
     // The frame drawn into the back buffer without the present (tools read it back).
     void DrawFrame();
 
-    int GetCameraX() const { return CameraX; }
-    int GetCameraY() const { return CameraY; }
     // Both clamp to the level; on a level of at most 14 x 11 cells the target never moves.
     void SetCameraTarget(int x, int y);
     void SetCamera(int x, int y);
     // Remembers the current mode and fades into it from black.
     void StartFadeIn();
 
-    int CameraX = -16;
-    int CameraY = -16;
     int Mode = MODE_TITLE;
     int TargetX = -16;
     int TargetY = -16;

@@ -6,11 +6,12 @@
 #include "engine/audio.h"
 #include "engine/display.h"
 #include "game/app/game.h"
-#include "game/app/globals.h"
-#include "game/app/random.h"
+#include "game/app/game_messages.h"
 #include "game/app/settings.h"
 #include "game/app/start_up.h"
-#include "game/ui/game_messages.h"
+#include "game/app/win_main.h"
+#include "game/common/field.h"
+#include "game/common/random.h"
 #include "game/ui/interface.h"
 #include "game/world/sound_slots.h"
 #include "game/world/world.h"
@@ -28,8 +29,7 @@ void ReleaseWorld() {
     if (!g_world)
         return;
     g_interface.ReleaseWorld();
-    delete g_world;
-    g_world = nullptr;
+    g_world.reset();
 }
 
 void ResetGameState() {
@@ -44,8 +44,7 @@ void ResetGameState() {
     if (g_display) {
         // The window's last message, its destruction, finds no game to hand it to.
         KDisplay::SetMessageCallback(nullptr);
-        delete g_display;
-        g_display = nullptr;
+        g_display.reset();
     }
     Rebuild(g_game);
 

@@ -2,14 +2,16 @@
 // loop, on drivers that need neither a screen nor a sound card.
 #include "game/app/headless.h"
 
+#include <memory>
+
 #include "engine/audio.h"
 #include "engine/display.h"
 #include "engine/graphic.h"
 #include "engine/system.h"
 #include "game/app/game_state.h"
-#include "game/app/globals.h"
 #include "game/app/start_up.h"
 #include "game/app/win_main.h"
+#include "game/common/field.h"
 #include "game/world/world.h"
 
 bool SetUpHeadless(const HeadlessOptions& options) {
@@ -22,7 +24,7 @@ bool SetUpHeadless(const HeadlessOptions& options) {
     } else {
         KGraphic::SetScreenSize(kFieldWidth, kFieldHeight, 32);
     }
-    g_world = new CWorld;
+    g_world = std::make_unique<CWorld>();
     SetUpGame(DRIVER_TOOL, options.seed);
     switch (options.pictures) {
     case HEADLESS_NO_PICTURES:

@@ -2,21 +2,24 @@
 // their files and glyph tables, and the pictures in the order the first frame needs them.
 #include "game/app/start_up.h"
 
+#include <memory>
+
 #include "engine/bitmap_font.h"
 #include "engine/display.h"
 #include "engine/glyph_tables.h"
 #include "engine/graphic.h"
 #include "engine/input_state.h"
 #include "engine/system.h"
-#include "game/app/globals.h"
-#include "game/app/random.h"
-#include "game/ui/game_messages.h"
+#include "game/app/game_messages.h"
+#include "game/common/field.h"
+#include "game/common/fonts.h"
+#include "game/common/random.h"
 #include "game/ui/interface.h"
 #include "game/world/world.h"
 
 namespace {
-KBitmapFont* LoadFont(const char* name, const KFontGlyph* glyphs) {
-    return new KBitmapFont(KSystem::MakePath(name), glyphs);
+std::unique_ptr<KBitmapFont> LoadFont(const char* name, const KFontGlyph* glyphs) {
+    return std::make_unique<KBitmapFont>(KSystem::MakePath(name), glyphs);
 }
 } // namespace
 
@@ -51,8 +54,7 @@ void LoadTheRest(bool sounds) {
 }
 
 void DeleteFonts() {
-    for (KBitmapFont** font : {&g_fontSmall, &g_fontLarge, &g_fontSmall2}) {
-        delete *font;
-        *font = nullptr;
-    }
+    g_fontSmall.reset();
+    g_fontLarge.reset();
+    g_fontSmall2.reset();
 }

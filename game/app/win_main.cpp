@@ -1,23 +1,24 @@
 // Start-up in its fixed order, the main loop and shut-down.
 #include "game/app/win_main.h"
 
+#include <memory>
+
 #include "engine/display.h"
 #include "engine/graphic.h"
 #include "engine/system.h"
 #include "game/app/game.h"
 #include "game/app/game_state.h"
-#include "game/app/globals.h"
 #include "game/app/start_dialog.h"
 #include "game/app/start_up.h"
+#include "game/common/field.h"
 #include "game/ui/interface.h"
 #include "game/world/world.h"
 
 bool OpenGameWindow() {
-    g_display = new KDisplay;
+    g_display = std::make_unique<KDisplay>();
     if (g_display->CreateGameWindow(kFieldWidth, kFieldHeight, -1, true, "Quorvant"))
         return true;
-    delete g_display;
-    g_display = nullptr;
+    g_display.reset();
     return false;
 }
 
@@ -34,8 +35,7 @@ void ShowFirstFrame() {
 void ShutDown() {
     KDisplay::SetMessageCallback(nullptr);
     ReleaseWorld();
-    delete g_display;
-    g_display = nullptr;
+    g_display.reset();
 }
 } // namespace
 
@@ -47,7 +47,7 @@ int WinMain() {
     // A game that could not open its window failed, and says so in its exit status.
     if (!OpenGameWindow())
         return 1;
-    g_world = new CWorld;
+    g_world = std::make_unique<CWorld>();
     SetUpGame(DRIVER_PLAYER);
     LoadInterface();
     ShowFirstFrame();

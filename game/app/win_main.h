@@ -3,6 +3,13 @@
 // opened.
 #pragma once
 
+#include <memory>
+
+class KDisplay;
+
+// The one display: created by OpenGameWindow, deleted at shut-down.
+extern std::unique_ptr<KDisplay> g_display;
+
 int WinMain();
 
 // The game window as the entry function opens it: g_display over the 480 x 415 field, titled

@@ -1,7 +1,7 @@
 // Cells: the random picture choice, kept for the cell's life whether Draw or GetPicture makes it.
 #include "game/cells/cell.h"
 
-#include "game/app/random.h"
+#include "game/common/random.h"
 
 #include "game/cells/tile_table.h"
 #include "game/graphics/tile.h"

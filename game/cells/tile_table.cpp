@@ -1,78 +1,13 @@
-// Loading the world's eight picture sheets and building the tile-picture table over them.
+// The tile-picture table's entries as the world has built them: cells look their pictures up in the
+// world that owns them.
 #include "game/cells/tile_table.h"
 
-#include "game/graphics/frame_anim.h"
-#include "game/graphics/tile.h"
 #include "game/world/world.h"
-
-namespace {
-struct SheetFile {
-    CPictureGrid CWorld::*grid;
-    const char* file;
-    int cellWidth;
-    int cellHeight;
-};
-
-constexpr SheetFile kSheets[] = {
-    {&CWorld::SoldierGrid1, "images/soldier1.png", 50, 50},
-    {&CWorld::SoldierGrid2, "images/soldier2.png", 50, 50},
-    {&CWorld::SoldierGrid3, "images/soldier3.png", 50, 50},
-    {&CWorld::TileGrid1, "images/tiles1.png", 32, 32},
-    {&CWorld::TileGrid2, "images/tiles2.png", 32, 32},
-    {&CWorld::ExplodeGrid, "images/explode1.png", 96, 96},
-    {&CWorld::PickupGrid1, "images/pickups1.png", 32, 64},
-    {&CWorld::PickupGrid2, "images/pickups2.png", 32, 64},
-};
-
-CPictureGrid* SheetOf(CWorld& world, TileSheet sheet) {
-    switch (sheet) {
-    case SHEET_TILES1:
-        return &world.TileGrid1;
-    case SHEET_TILES2:
-        return &world.TileGrid2;
-    case SHEET_EXPLODE:
-        return &world.ExplodeGrid;
-    case SHEET_PICKUPS1:
-        return &world.PickupGrid1;
-    case SHEET_PICKUPS2:
-        return &world.PickupGrid2;
-    }
-    return &world.TileGrid1;
-}
-} // namespace
 
 static_assert(kTilePictureTable[112].cell == 39 && kTilePictureTable[113].cell == 30, "table runs");
 
 CTile* TablePicture(int index) {
     if (!g_world || index < 0 || index >= static_cast<int>(g_world->PictureTable.size()))
         return nullptr;
-    return g_world->PictureTable[index];
-}
-
-bool CWorld::LoadPictures() {
-    for (const SheetFile& sheet : kSheets) {
-        (this->*sheet.grid).LoadPictureGridFile(sheet.file);
-        (this->*sheet.grid).SetCellSize(sheet.cellWidth, sheet.cellHeight);
-    }
-    BuildPictureTable();
-    return true;
-}
-
-void CWorld::BuildPictureTable() {
-    ClearPictureTable();
-    for (const TilePictureEntry& entry : kTilePictureTable)
-        PictureTable.push_back(new CTile(SheetOf(*this, entry.sheet), entry.cell));
-}
-
-void CWorld::ClearPictureTable() {
-    for (CTile* tile : PictureTable)
-        delete tile;
-    PictureTable.clear();
-}
-
-boost::shared_ptr<KGraphic> CWorld::SharedPicture(const std::string& name) {
-    boost::shared_ptr<KGraphic>& picture = sharedPictures[name];
-    if (!picture)
-        picture = CFrameAnim::LoadFrame(name);
-    return picture;
+    return &g_world->PictureTable[index];
 }

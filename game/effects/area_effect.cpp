@@ -3,8 +3,8 @@
 
 #include <utility>
 
+#include "game/common/coordinates.h"
 #include "game/effects/effect_pictures.h"
-#include "game/ui/coordinates.h"
 #include "game/world/sound_slots.h"
 
 CAreaEffect::CAreaEffect(std::vector<CTile*> frames, int frameTicks, int sound, const AreaCell* cells,

@@ -5,9 +5,9 @@
 
 #include <vector>
 
+#include "game/common/box.h"
 #include "game/effects/destruction.h"
 #include "game/effects/effect.h"
-#include "game/ui/box.h"
 
 class CTile;
 

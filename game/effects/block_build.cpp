@@ -3,10 +3,10 @@
 #include "game/effects/block_build.h"
 
 #include "game/cells/cell.h"
-#include "game/cells/grid.h"
+#include "game/common/coordinates.h"
 #include "game/effects/effect_cells.h"
 #include "game/effects/effect_pictures.h"
-#include "game/ui/coordinates.h"
+#include "game/world/grid.h"
 
 namespace {
 constexpr int kTicksPerFrame = 3;

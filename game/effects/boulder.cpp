@@ -2,13 +2,13 @@
 // of 4 pixels, and the arrival. Each move reserves the cell it enters until it arrives there.
 #include "game/effects/boulder.h"
 
-#include "game/app/globals.h"
 #include "game/cells/cell.h"
-#include "game/cells/grid.h"
+#include "game/common/coordinates.h"
+#include "game/common/field.h"
 #include "game/effects/effect_cells.h"
 #include "game/effects/effect_pictures.h"
 #include "game/soldier/soldier.h"
-#include "game/ui/coordinates.h"
+#include "game/world/grid.h"
 #include "game/world/sound_slots.h"
 
 namespace {

@@ -6,8 +6,8 @@
 
 #include <vector>
 
+#include "game/common/box.h"
 #include "game/effects/effect.h"
-#include "game/ui/box.h"
 
 class CTile;
 

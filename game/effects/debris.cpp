@@ -1,8 +1,8 @@
 // The debris' pictures, sinking and sound. The pieces of one explosion crackle at scattered moments.
 #include "game/effects/debris.h"
 
-#include "game/app/globals.h"
-#include "game/app/random.h"
+#include "game/common/field.h"
+#include "game/common/random.h"
 #include "game/effects/effect_pictures.h"
 #include "game/world/sound_slots.h"
 

@@ -2,25 +2,25 @@
 // area, and the spreading of a chain reaction. Every grid access goes through the checked queries.
 #include "game/effects/destruction.h"
 
+#include <memory>
 #include <vector>
 
-#include "game/app/globals.h"
 #include "game/cells/cell.h"
-#include "game/cells/grid.h"
+#include "game/common/field.h"
 #include "game/effects/debris.h"
 #include "game/effects/effect_cells.h"
 #include "game/effects/tile_blast.h"
 #include "game/soldier/soldier.h"
-#include "game/ui/interface.h"
+#include "game/world/grid.h"
 #include "game/world/world.h"
 
 namespace {
 constexpr int kChainDelay = 5; // ticks per step of the chain
 
 void AddDebris(int row, int col) {
-    CDebris* debris = new CDebris;
+    auto debris = std::make_unique<CDebris>();
     debris->GetBox().MoveTo(col * g_tileWidth, row * g_tileHeight);
-    g_world->AddEffect(debris);
+    g_world->AddEffect(std::move(debris));
 }
 
 // Destruction takes what stands in a cell, not the claim on it: a block sliding or falling into the
@@ -39,7 +39,7 @@ void KillSoldiersAt(int row, int col) {
 }
 } // namespace
 
-void CInterface::DestroyCell(int row, int col) {
+void DestroyCell(int row, int col) {
     const CCell* cell = GetCell(row, col);
     if (!cell)
         return;
@@ -81,12 +81,12 @@ void ChainReaction(int row, int col, int depth) {
             continue;
         // It stays in the grid, solid and whole, until its chain blast empties it.
         cell->SetKind(CELL_CHAIN_FIRED);
-        CTileBlast* blast = new CTileBlast;
+        auto blast = std::make_unique<CTileBlast>();
         blast->GetBox().MoveTo(step.col * g_tileWidth - g_tileWidth / 2,
                                step.row * g_tileHeight - g_tileHeight / 2);
         blast->SetCell(step.row, step.col);
         blast->SetDelay(step.depth * kChainDelay);
-        g_world->AddEffect(blast);
+        g_world->AddEffect(std::move(blast));
         // Pushed in reverse, so below spreads first, then above, left and right.
         const int next = step.depth + 1;
         stack.push_back({step.row, step.col + 1, next});

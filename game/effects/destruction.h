@@ -1,6 +1,11 @@
-// Destroying cells: one cell by its kind (CInterface::DestroyCell, for the gun and the pickaxe), the
-// area of an explosion or a blast, and the chain reaction through connected chain explosives.
+// Destroying cells: one cell by its kind (for the gun and the pickaxe), the area of an explosion or
+// a blast, and the chain reaction through connected chain explosives.
 #pragma once
+
+// Destroys the cell by its kind: a chain explosive starts a chain reaction, an explosive an
+// explosion, a large explosive a blast, anything else leaves debris. Outside the grid nothing
+// happens.
+void DestroyCell(int row, int col);
 
 // Fires the chain explosive at (row, col) and, depth first (below, above, left, right), every chain
 // explosive connected to it: each becomes a fired chain cell with a chain blast delayed 5 ticks per

@@ -2,9 +2,9 @@
 #include "game/effects/effect_pictures.h"
 
 #include "game/cells/tile_table.h"
+#include "game/common/box.h"
+#include "game/common/coordinates.h"
 #include "game/graphics/tile.h"
-#include "game/ui/box.h"
-#include "game/ui/coordinates.h"
 
 std::vector<CTile*> TableFrames(std::initializer_list<int> entries) {
     std::vector<CTile*> frames;

@@ -2,22 +2,24 @@
 // has landed, plays the landing, sets off the explosive it lands on and kills the soldier under it.
 #include "game/effects/falling_block.h"
 
-#include "game/app/globals.h"
+#include <memory>
+
 #include "game/cells/cell.h"
-#include "game/cells/grid.h"
+#include "game/common/field.h"
 #include "game/effects/effect_cells.h"
 #include "game/soldier/soldier.h"
+#include "game/world/grid.h"
 #include "game/world/sound_slots.h"
 #include "game/world/world.h"
 
 CFallingBlock::CFallingBlock() : CFallingCell(CELL_LOOSE) {}
 
 void CFallingBlock::Start(int row, int col, CTile* picture) {
-    CFallingBlock* fall = new CFallingBlock;
+    auto fall = std::make_unique<CFallingBlock>();
     fall->SetPicture(picture);
     g_world->ClearCell(row, col);
     fall->SetPosition(col * g_tileWidth, row * g_tileHeight);
-    g_world->AddEffect(fall);
+    g_world->AddEffect(std::move(fall));
     SetCellReserved(row + 1, col, true);
 }
 

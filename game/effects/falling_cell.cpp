@@ -2,8 +2,8 @@
 #include "game/effects/falling_cell.h"
 
 #include "game/cells/cell.h"
-#include "game/cells/grid.h"
 #include "game/effects/effect_cells.h"
+#include "game/world/grid.h"
 
 namespace {
 constexpr int kStep = 4;

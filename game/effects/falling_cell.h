@@ -3,8 +3,8 @@
 // their kind put back where it arrives, to fall on or landed.
 #pragma once
 
+#include "game/common/box.h"
 #include "game/effects/effect.h"
-#include "game/ui/box.h"
 
 class CTile;
 

@@ -3,10 +3,10 @@
 // soldier. With the next cell's start in the same tick it falls one cell per eight ticks.
 #include "game/effects/falling_explosive.h"
 
-#include "game/app/globals.h"
 #include "game/cells/cell.h"
-#include "game/cells/grid.h"
+#include "game/common/field.h"
 #include "game/effects/effect_cells.h"
+#include "game/world/grid.h"
 
 CFallingExplosive::CFallingExplosive() : CFallingCell(CELL_FALLING_EXPLOSIVE) {}
 

@@ -1,12 +1,12 @@
 // The rocket's flight, its sound, its hit and its two pictures (pointing right, pointing up).
 #include "game/effects/rocket.h"
 
-#include "game/app/globals.h"
 #include "game/cells/cell.h"
-#include "game/cells/grid.h"
+#include "game/common/coordinates.h"
+#include "game/common/field.h"
 #include "game/effects/effect_cells.h"
 #include "game/soldier/soldier.h"
-#include "game/ui/coordinates.h"
+#include "game/world/grid.h"
 #include "game/world/sound_slots.h"
 #include "game/world/world.h"
 

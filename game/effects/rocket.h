@@ -3,9 +3,9 @@
 // explosion centred on it. Soldiers and cells that are not solid do not stop it.
 #pragma once
 
+#include "game/common/box.h"
 #include "game/effects/effect.h"
 #include "game/graphics/grid_anim.h"
-#include "game/ui/box.h"
 
 class CRocket : public CEffect {
 public:

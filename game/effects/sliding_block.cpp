@@ -4,11 +4,11 @@
 
 #include <cstdlib>
 
-#include "game/app/globals.h"
 #include "game/cells/cell.h"
-#include "game/cells/grid.h"
+#include "game/common/field.h"
 #include "game/effects/effect_cells.h"
 #include "game/effects/falling_block.h"
+#include "game/world/grid.h"
 
 namespace {
 constexpr int kStep = 3;

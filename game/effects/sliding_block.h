@@ -2,10 +2,10 @@
 // loose block again or, with nothing under it, falls on at once as a CFallingBlock.
 //
 // A push starts it, in this order (the click handler):
-//     CSlidingBlock* block = new CSlidingBlock(SLIDE_LEFT);   // or SLIDE_RIGHT
+//     auto block = std::make_unique<CSlidingBlock>(SLIDE_LEFT); // or SLIDE_RIGHT
 //     block->SetPicture(GetCell(row, col)->GetPicture());
 //     block->SetPosition(col * g_tileWidth, row * g_tileHeight); // reserves the cell it slides into
-//     g_world->AddEffect(block);
+//     g_world->AddEffect(std::move(block));
 //     g_world->ClearCell(row, col);
 //     SetCellReserved(row, col, true);                           // the cell it leaves
 // Both reservations last until the block lands. A push is offered and acted on only when the cell
@@ -13,8 +13,8 @@
 // blocks are never pushed into one cell and no block lands on a build.
 #pragma once
 
+#include "game/common/box.h"
 #include "game/effects/effect.h"
-#include "game/ui/box.h"
 
 class CTile;
 

@@ -1,10 +1,10 @@
 // The chain blast's wait, pictures, sound and the emptying of its cell.
 #include "game/effects/tile_blast.h"
 
-#include "game/app/random.h"
 #include "game/cells/cell.h"
-#include "game/cells/grid.h"
+#include "game/common/random.h"
 #include "game/effects/effect_pictures.h"
+#include "game/world/grid.h"
 #include "game/world/sound_slots.h"
 #include "game/world/world.h"
 

@@ -4,7 +4,7 @@
 
 #include "engine/graphic.h"
 #include "engine/system.h"
-#include "game/app/globals.h"
+#include "game/common/field.h"
 #include "game/graphics/anim_step.h"
 
 boost::shared_ptr<KGraphic> CFrameAnim::LoadFrame(const std::string& name) {

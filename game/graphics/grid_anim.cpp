@@ -2,7 +2,7 @@
 // visibility test, so an animation advances whether or not it turns out to be on screen.
 #include "game/graphics/grid_anim.h"
 
-#include "game/app/globals.h"
+#include "game/common/field.h"
 #include "game/graphics/anim_step.h"
 #include "game/graphics/picture_grid.h"
 

@@ -2,7 +2,7 @@
 #include "game/graphics/tile.h"
 
 #include "engine/gl.h"
-#include "game/app/globals.h"
+#include "game/common/field.h"
 #include "game/graphics/picture_grid.h"
 
 CTile::CTile(CPictureGrid* grid, int cell) : grid(grid), cell(cell) {}

@@ -4,7 +4,7 @@
 
 #include <initializer_list>
 
-#include "game/app/globals.h"
+#include "game/common/field.h"
 #include "game/world/world.h"
 
 namespace {

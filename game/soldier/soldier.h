@@ -4,9 +4,9 @@
 // (soldier_tools.cpp), the level end (level_end.cpp) and drawing (soldier_draw.cpp).
 #pragma once
 
+#include "game/common/box.h"
 #include "game/graphics/frame_anim.h"
 #include "game/graphics/grid_anim.h"
-#include "game/ui/box.h"
 
 // Soldier states; the same numbers are the actions CSoldier::SetAction takes.
 enum SoldierState {

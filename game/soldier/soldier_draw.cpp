@@ -1,8 +1,8 @@
 // How a soldier draws itself for its state: one animation played (advancing) or one frame shown,
 // mirrored for the left-facing states, with the rifle shot and the rocket's back-blast.
-#include "game/app/globals.h"
+#include "game/common/coordinates.h"
+#include "game/common/field.h"
 #include "game/soldier/soldier.h"
-#include "game/ui/coordinates.h"
 #include "game/ui/interface.h"
 
 namespace {

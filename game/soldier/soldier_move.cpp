@@ -4,12 +4,12 @@
 #include <algorithm>
 #include <string>
 
-#include "game/app/globals.h"
-#include "game/app/random.h"
 #include "game/cells/cell.h"
-#include "game/cells/grid.h"
+#include "game/common/coordinates.h"
+#include "game/common/field.h"
+#include "game/common/random.h"
 #include "game/soldier/soldier.h"
-#include "game/ui/coordinates.h"
+#include "game/world/grid.h"
 #include "game/world/sound_slots.h"
 #include "game/world/world.h"
 

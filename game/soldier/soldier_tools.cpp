@@ -1,11 +1,11 @@
 // A soldier's tool actions (shoot, rocket, dig), leaving through the exit, dying and the spike
 // deaths, the pick-ups and the hand-over of the selection. The tools act on the level when the click
 // starts them: the soldier only plays the action and waits until the effects have settled.
-#include "game/app/globals.h"
 #include "game/cells/cell.h"
-#include "game/cells/grid.h"
+#include "game/common/field.h"
 #include "game/soldier/soldier.h"
 #include "game/ui/interface.h"
+#include "game/world/grid.h"
 #include "game/world/sound_slots.h"
 #include "game/world/world.h"
 

@@ -2,9 +2,9 @@
 // by the cell the selected soldier stands in (first level) or by the pickaxe lesson (second level).
 #include "game/ui/interface.h"
 
-#include "game/app/globals.h"
+#include "game/common/coordinates.h"
+#include "game/common/field.h"
 #include "game/soldier/soldier.h"
-#include "game/ui/coordinates.h"
 #include "game/ui/hud_ids.h"
 #include "game/world/world.h"
 

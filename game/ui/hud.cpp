@@ -1,15 +1,14 @@
 // Rebuilding the HUD markers around the selected soldier: the bottom-bar buttons, the movement markers
 // and the tool targets. No cell outside the grid is ever looked at.
-#include "game/app/game.h"
-#include "game/app/globals.h"
 #include "game/cells/cell.h"
-#include "game/cells/grid.h"
+#include "game/common/coordinates.h"
+#include "game/common/field.h"
 #include "game/soldier/soldier.h"
-#include "game/ui/coordinates.h"
 #include "game/ui/hud_ids.h"
 #include "game/ui/interface.h"
 #include "game/ui/soldier_in_play.h"
 #include "game/ui/tool_uses.h"
+#include "game/world/grid.h"
 #include "game/world/world.h"
 
 namespace {

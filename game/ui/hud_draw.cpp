@@ -6,7 +6,8 @@
 #include "engine/bitmap_font.h"
 #include "engine/gl.h"
 #include "game/app/game.h"
-#include "game/app/globals.h"
+#include "game/common/field.h"
+#include "game/common/fonts.h"
 #include "game/graphics/tile.h"
 #include "game/soldier/soldier.h"
 #include "game/ui/fit_text.h"
@@ -113,12 +114,12 @@ void DrawLevelTitle() {
         return;
     }
     const std::string title =
-        FitText(g_fontLarge, std::to_string(index + 1) + ". " + g_world->LevelNames[index],
+        FitText(g_fontLarge.get(), std::to_string(index + 1) + ". " + g_world->LevelNames[index],
                 kFieldWidth - g_tileWidth);
     glColor3f(0, 0, 0);
-    DrawCentred(g_fontLarge, title, 3, kFieldWidth, 140);
+    DrawCentred(g_fontLarge.get(), title, 3, kFieldWidth, 140);
     glColor3f(1, 1, 1);
-    DrawCentred(g_fontLarge, title, 0, kFieldWidth, 138);
+    DrawCentred(g_fontLarge.get(), title, 0, kFieldWidth, 138);
 }
 
 void DrawMissionInfo(CInterface& ui) {
@@ -135,7 +136,7 @@ void DrawMissionInfo(CInterface& ui) {
     const size_t lines = g_world ? g_world->InfoLines.size() : 0;
     for (size_t i = 0; i < lines; ++i) {
         glColor3f(0, 0, 0);
-        DrawText(g_fontSmall2, g_world->InfoLines[i], static_cast<int>(left + 2.5 * tw),
+        DrawText(g_fontSmall2.get(), g_world->InfoLines[i], static_cast<int>(left + 2.5 * tw),
                  top + 40 + 10 * static_cast<int>(i));
     }
 
@@ -149,7 +150,7 @@ void DrawMissionInfo(CInterface& ui) {
                            static_cast<int>(bottom - 1.5 * th));
         }
         glColor3f(0, 0, 0);
-        DrawText(g_fontSmall2, CountText(g_fontSmall2, count, tw + 30),
+        DrawText(g_fontSmall2.get(), CountText(g_fontSmall2.get(), count, tw + 30),
                  static_cast<int>(left + 3.5 * tw + k * (tw + 30)), static_cast<int>(bottom - 0.85 * th));
     }
     DrawLevelTitle();
@@ -159,7 +160,7 @@ void DrawButtonTooltips(const CInterface& ui) {
     for (const auto& marker : ui.Markers) {
         const char* tip = ButtonTooltip(marker->GetId());
         if (tip && PointerIn(*marker)) {
-            DrawCentred(g_fontSmall, tip, marker->GetScreenLeft(), marker->GetScreenRight(),
+            DrawCentred(g_fontSmall.get(), tip, marker->GetScreenLeft(), marker->GetScreenRight(),
                         marker->GetScreenTop() - g_tileHeight / 4);
         }
     }
@@ -217,8 +218,8 @@ void CInterface::DrawMarkers() {
             marker->Draw();
             const char* tip = MarkerTooltip(id);
             if (tip && (level == 0 || level == 1) && PointerIn(*marker)) {
-                DrawCentred(g_fontSmall, tip, marker->GetScreenLeft() - 50, marker->GetScreenRight() + 50,
-                            marker->GetScreenTop() - 5);
+                DrawCentred(g_fontSmall.get(), tip, marker->GetScreenLeft() - 50,
+                            marker->GetScreenRight() + 50, marker->GetScreenTop() - 5);
             }
         }
     }
@@ -274,6 +275,7 @@ void CInterface::DrawHudFrame() {
     const int y = static_cast<int>(kFieldHeight - th / 1.7 + 8);
     for (int k = 0; k < 4; ++k) {
         const int x = static_cast<int>(tw / 4 + 0.9f * tw + k * (tw + 10));
-        DrawText(g_fontSmall, CountText(g_fontSmall, this->*kToolSlots[k].count, SlotPitch()), x, y);
+        DrawText(g_fontSmall.get(), CountText(g_fontSmall.get(), this->*kToolSlots[k].count, SlotPitch()), x,
+                 y);
     }
 }

@@ -2,8 +2,8 @@
 // put back afterwards so that boxes sharing one tile never see each other's opacity.
 #include "game/ui/image_box.h"
 
+#include "game/common/coordinates.h"
 #include "game/graphics/tile.h"
-#include "game/ui/coordinates.h"
 
 void CImageBox::Draw() const {
     if (!picture) {

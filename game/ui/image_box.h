@@ -2,7 +2,7 @@
 // buttons around the selected soldier.
 #pragma once
 
-#include "game/ui/box.h"
+#include "game/common/box.h"
 
 #include <boost/shared_ptr.hpp>
 

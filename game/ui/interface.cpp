@@ -1,8 +1,10 @@
-// The interface object's construction, its pictures, the soldier selection and the ammunition counts.
+// The interface object's construction, its pictures, the soldier selection, the tools' hit on a cell
+// and the ammunition counts.
 #include "game/ui/interface.h"
 
 #include "game/app/game.h"
-#include "game/app/globals.h"
+#include "game/common/field.h"
+#include "game/effects/destruction.h"
 #include "game/graphics/tile.h"
 #include "game/soldier/soldier.h"
 #include "game/ui/hud_ids.h"
@@ -118,6 +120,10 @@ void CInterface::SelectAndCentre(int index) {
     SelectedSoldier->SetSelected(true);
     const CBox& box = SelectedSoldier->GetBox();
     g_game.SetCameraTarget(box.GetLeft() - kFieldCentreX, box.GetTop() - kFieldCentreY);
+}
+
+void CInterface::DestroyCell(int row, int col) {
+    ::DestroyCell(row, col);
 }
 
 void CInterface::ClearAmmo() {

@@ -3,9 +3,9 @@
 // function runs; its pictures are loaded once the window is open.
 #pragma once
 
+#include "game/common/box.h"
 #include "game/graphics/frame_anim.h"
 #include "game/graphics/grid_anim.h"
-#include "game/ui/box.h"
 #include "game/ui/image_box.h"
 #include "game/ui/level_button.h"
 
@@ -47,9 +47,8 @@ public:
     // the pointer), before the world goes.
     void ReleaseWorld();
 
-    // Destroys the cell by its kind, for the gun and the pickaxe (game/effects/destruction.cpp): a
-    // chain explosive starts a chain reaction, an explosive an explosion, a large explosive a blast,
-    // anything else leaves debris. Outside the grid nothing happens.
+    // The hit of the gun or the pickaxe on a cell that gives way: the effects destroy it by its kind
+    // (game/effects/destruction.h).
     void DestroyCell(int row, int col);
 
     void AddBullets(int n) { Bullets += n; }

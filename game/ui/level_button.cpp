@@ -3,7 +3,7 @@
 
 #include "engine/bitmap_font.h"
 #include "engine/gl.h"
-#include "game/app/globals.h"
+#include "game/common/fonts.h"
 #include "game/ui/interface.h"
 
 void CLevelButton::Draw(bool locked) const {

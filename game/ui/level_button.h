@@ -2,7 +2,7 @@
 // whether the level can be played. The interface keeps the buttons by value.
 #pragma once
 
-#include "game/ui/box.h"
+#include "game/common/box.h"
 
 #include <string>
 

@@ -7,7 +7,8 @@
 #include "engine/gl.h"
 #include "engine/graphic.h"
 #include "game/app/game.h"
-#include "game/app/globals.h"
+#include "game/common/field.h"
+#include "game/common/fonts.h"
 #include "game/ui/fit_text.h"
 #include "game/world/sound_slots.h"
 #include "game/world/world.h"
@@ -73,7 +74,7 @@ void DrawRows(const char* const (&labels)[3], int panelY, bool live) {
         } else {
             Tint(0, 0, 0);
         }
-        DrawCentred(g_fontLarge, labels[row], panelY + 20 + 20 * row);
+        DrawCentred(g_fontLarge.get(), labels[row], panelY + 20 + 20 * row);
     }
 }
 
@@ -140,15 +141,15 @@ void BuildLevelButtons() {
     const size_t count = std::min(names.size(), g_world->LevelTexts.size());
     for (size_t i = 0; i < count; ++i) {
         CLevelButton button;
-        button.Label = FitText(g_fontSmall, names[i], kListColumn - kListLabelX);
+        button.Label = FitText(g_fontSmall.get(), names[i], kListColumn - kListLabelX);
         button.SetHeight(16);
-        button.SetWidth(TextWidth(g_fontSmall, button.Label) + kListLabelX);
+        button.SetWidth(TextWidth(g_fontSmall.get(), button.Label) + kListLabelX);
         const int column = static_cast<int>(i) / kListRows;
         const int row = static_cast<int>(i) % kListRows;
         button.MoveToScreen(20 + kListColumn * column, 20 + 20 * row);
         g_interface.LevelButtons.push_back(button);
     }
-    const int w = TextWidth(g_fontLarge, "back");
+    const int w = TextWidth(g_fontLarge.get(), "back");
     g_interface.BackBox.SetHeight(20);
     g_interface.BackBox.SetWidth(w + 3);
     g_interface.BackBox.MoveToScreen((kFieldWidth - w) / 2, kFieldHeight - 3 * g_tileHeight);
@@ -177,7 +178,7 @@ void DrawLevelList() {
     if (PointerIn(g_interface.BackBox)) {
         Tint(1, 0, 0);
     }
-    DrawCentred(g_fontLarge, "back", kFieldHeight - 3 * g_tileHeight);
+    DrawCentred(g_fontLarge.get(), "back", kFieldHeight - 3 * g_tileHeight);
 }
 
 void DrawOptions() {
@@ -208,7 +209,7 @@ void DrawMissionFailed() {
     KeepPanelOnField();
     DrawPanel(g_interface.MainDialog, g_interface.PanelY);
     DrawPortrait(1);
-    DrawCentred(g_fontLarge, "You have failed to complete your mission.", 60);
+    DrawCentred(g_fontLarge.get(), "You have failed to complete your mission.", 60);
     PlaceRowBoxes(g_interface.PanelY);
     DrawRows(kFailedRows, g_interface.PanelY, true);
 }
@@ -216,8 +217,8 @@ void DrawMissionFailed() {
 void DrawMissionComplete() {
     g_interface.DrawBackdrop();
     DrawPortrait(2);
-    DrawCentred(g_fontLarge, "Mission Complete!   Good job Soldier.", 60);
-    DrawCentred(g_fontSmall, "Click to continue...", 90);
+    DrawCentred(g_fontLarge.get(), "Mission Complete!   Good job Soldier.", 60);
+    DrawCentred(g_fontSmall.get(), "Click to continue...", 90);
 }
 
 // The in-game menu over the frozen level: the panel slides in, waits, and slides out again.

@@ -2,15 +2,17 @@
 // busy soldier still changes the world and costs, though the soldier does not take the action.
 #include "game/ui/tool_uses.h"
 
-#include "game/app/globals.h"
+#include <memory>
+
 #include "game/cells/cell.h"
-#include "game/cells/grid.h"
+#include "game/common/field.h"
 #include "game/effects/block_build.h"
 #include "game/effects/rocket.h"
 #include "game/effects/sliding_block.h"
 #include "game/soldier/soldier.h"
 #include "game/ui/hud_ids.h"
 #include "game/ui/interface.h"
+#include "game/world/grid.h"
 #include "game/world/sound_slots.h"
 #include "game/world/world.h"
 
@@ -60,10 +62,10 @@ bool Launch(CSoldier& soldier, const ToolTarget& target, int row, int col) {
     if (!cell || !cell->IsSolid())
         return true;
     g_interface.AddRockets(-1);
-    CRocket* rocket = new CRocket;
+    auto rocket = std::make_unique<CRocket>();
     rocket->SetDirection(CSoldier::DirectionOf(target.dx, target.dy));
     rocket->SetPosition(col * g_tileWidth, row * g_tileHeight);
-    g_world->AddEffect(rocket);
+    g_world->AddEffect(std::move(rocket));
     return true;
 }
 
@@ -73,9 +75,9 @@ bool PlaceBlock(const ToolTarget& target, int x, int y) {
     g_interface.ToolMode = TOOL_MOVE;
     // Looked at again: another block, a build or a falling cell may have taken the cell since.
     if (CanPlaceBlock(target.row, target.col)) {
-        CBlockBuild* build = new CBlockBuild;
+        auto build = std::make_unique<CBlockBuild>();
         build->SetPosition(x, y);
-        g_world->AddEffect(build);
+        g_world->AddEffect(std::move(build));
         g_interface.AddBlocks(-1);
     }
     return true;
@@ -87,10 +89,10 @@ bool Push(CSoldier& soldier, bool left, int dx, int row, int col) {
         return false;
     soldier.SetAction(left ? SOLDIER_PUSH_LEFT : SOLDIER_PUSH_RIGHT, dx, 0);
     PlaySound(SND_CLICK);
-    CSlidingBlock* block = new CSlidingBlock(left ? SLIDE_LEFT : SLIDE_RIGHT);
+    auto block = std::make_unique<CSlidingBlock>(left ? SLIDE_LEFT : SLIDE_RIGHT);
     block->SetPicture(GetCell(row, col)->GetPicture());
     block->SetPosition(col * g_tileWidth, row * g_tileHeight);
-    g_world->AddEffect(block);
+    g_world->AddEffect(std::move(block));
     g_world->ClearCell(row, col);
     // The cell the block leaves stays taken until it has gone.
     SetCellReserved(row, col, true);

@@ -1,11 +1,12 @@
 // Turning a level text into the current level: counts, info lines, the grid cell by cell, the
 // squad, the selection and the HUD. Any text gives a full grid; a level may have no soldier.
 #include <iterator>
+#include <memory>
 
 #include "game/app/game.h"
-#include "game/app/globals.h"
 #include "game/cells/cell.h"
 #include "game/cells/tile_table.h"
+#include "game/common/field.h"
 #include "game/soldier/soldier.h"
 #include "game/ui/interface.h"
 #include "game/world/level_text.h"
@@ -44,11 +45,11 @@ constexpr MapCell kMapCells[] = {
     {2506, CELL_SPIKES, 0, 15, {40, -1, -1, -1}},
 };
 
-CCell* MakeMapCell(const CWorld& world, int value) {
+std::unique_ptr<CCell> MakeMapCell(const CWorld& world, int value) {
     for (const MapCell& entry : kMapCells) {
         if (entry.value != value)
             continue;
-        CCell* cell = new CCell;
+        auto cell = std::make_unique<CCell>();
         cell->SetKind(entry.kind);
         if (entry.hits != 0)
             cell->SetHits(entry.hits);
@@ -94,7 +95,7 @@ bool CWorld::LoadLevel(const std::string& text) {
     int row = 0;
     int col = 0;
     for (const int value : level.map) {
-        CCell* cell;
+        std::unique_ptr<CCell> cell;
         if (value == MAP_SOLDIER || value == MAP_SOLDIER_SELECTED) {
             boost::shared_ptr<CSoldier> soldier(new CSoldier);
             const int x = static_cast<int>((g_tileWidth / 2) * g_scale + col * g_tileWidth - g_scale * 25.0);
@@ -110,7 +111,7 @@ bool CWorld::LoadLevel(const std::string& text) {
         } else {
             cell = MakeMapCell(*this, value);
         }
-        Cells[row].push_back(cell);
+        Cells[row].push_back(std::move(cell));
         ReservedBits[row].push_back(false);
         if (++col == Columns) {
             col = 0;

@@ -1,6 +1,7 @@
 // Loading the sound slots and switching the music track. A missing file leaves its slot or the
 // music silent, with a line on the standard error; nothing here stops the game.
 #include <cstdio>
+#include <memory>
 
 #include "engine/audio.h"
 #include "engine/system.h"
@@ -62,7 +63,7 @@ void ReportSilence(const char* file, int count) {
 KAudio* SlotSound(int slot) {
     if (!g_world || slot < 0 || slot >= static_cast<int>(g_world->Sounds.size()))
         return nullptr;
-    return g_world->Sounds[slot];
+    return g_world->Sounds[slot].get();
 }
 } // namespace
 
@@ -85,7 +86,7 @@ void CWorld::LoadSounds() {
     const char* firstMissing = nullptr;
     int missing = 0;
     for (const SlotFile& slot : kSlots) {
-        KAudio* sound = new KAudio;
+        auto sound = std::make_unique<KAudio>();
         if (slot.file) {
             if (!sound->LoadSample(KSystem::MakePath(slot.file), slot.loadVolume, false,
                                    static_cast<int16_t>(slot.copies))) {
@@ -95,7 +96,7 @@ void CWorld::LoadSounds() {
             if (slot.setVolume >= 0)
                 sound->SetVolume(slot.setVolume);
         }
-        Sounds.push_back(sound);
+        Sounds.push_back(std::move(sound));
     }
     // Without a device nothing loads, and the device has said so already.
     if (missing > 0 && KAudio::HasDevice())
@@ -107,10 +108,9 @@ void CWorld::PlayMusic(int id) {
         return;
     if (Music && Music->IsPlaying())
         Music->StopStream();
-    delete Music; // ends its streaming thread before the next one starts
-    Music = nullptr;
+    Music.reset(); // ends its streaming thread before the next one starts
     if (id >= 0 && id < MUSIC_TRACK_COUNT) {
-        Music = new KAudio;
+        Music = std::make_unique<KAudio>();
         if (!Music->LoadStream(KSystem::MakePath(kTracks[id])) && KAudio::HasDevice() &&
             !(tracksReported & 1u << id)) {
             tracksReported |= 1u << id;

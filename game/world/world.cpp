@@ -6,21 +6,19 @@
 #include <cstdio>
 #include <cstring>
 
-#include "game/app/random.h"
-
 #include "engine/audio.h"
 #include "engine/system.h"
 #include "game/app/game.h"
 #include "game/cells/cell.h"
+#include "game/common/random.h"
 #include "game/effects/effect.h"
-#include "game/graphics/tile.h"
 #include "game/soldier/soldier.h"
 #include "game/ui/interface.h"
 #include "game/world/builtin_levels.h"
 #include "game/world/level_store.h"
 #include "game/world/sound_slots.h"
 
-CWorld* g_world = nullptr;
+std::unique_ptr<CWorld> g_world;
 
 namespace {
 std::string ProgressPath() {
@@ -50,23 +48,13 @@ CWorld::CWorld() {
         SaveProgress(0);
 
     LevelIndex = -1;
-    Music = nullptr;
     MusicId = -1;
     for (size_t i = 0; i < LevelTexts.size(); ++i)
         LevelNames.push_back(LevelNameOf(LevelTexts[i], static_cast<int>(i)));
 }
 
-CWorld::~CWorld() {
-    DestroyCells();
-    Soldiers.clear();
-    for (KAudio* sound : Sounds)
-        delete sound;
-    Sounds.clear();
-    delete Music;
-    Music = nullptr;
-    ClearPictureTable();
-    ClearEffects();
-}
+// Each member owns what it holds, and nothing of it reaches back into the world on its way out.
+CWorld::~CWorld() = default;
 
 std::string CWorld::RestartText() const {
     const bool stored = LevelIndex >= 0 && LevelIndex < static_cast<int>(LevelTexts.size());

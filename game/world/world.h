@@ -1,21 +1,22 @@
 // The one world: the level store and progress, the grid and squad of the current level, the
 // effect list, the picture sheets with the tile-picture table, the sound slots and the music.
 // Reached everywhere through g_world; created and deleted by the entry function. Its functions are
-// defined in game/world, game/cells and game/effects: each group below names its file.
+// defined in game/world: each group below names its file.
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <boost/shared_ptr.hpp>
 
 #include "game/graphics/picture_grid.h"
+#include "game/graphics/tile.h"
 
 class CCell;
 class CEffect;
 class CSoldier;
-class CTile;
 class KAudio;
 class KGraphic;
 
@@ -40,27 +41,23 @@ public:
     void LoadSounds();
     void PlayMusic(int id);
 
-    // Grid and cell placement (game/cells/grid.cpp); positions are (row, column) inside the grid
+    // Grid and cell placement (game/world/grid.cpp); positions are (row, column) inside the grid
     // unless said otherwise.
     bool ResizeGrid(int rows);
-    CCell* MakeEmptyCell() const;
+    std::unique_ptr<CCell> MakeEmptyCell() const;
     void ClearCell(int row, int col);      // outside the grid: nothing
     void ClearCellPlain(int row, int col); // outside the grid: nothing
     void PutPlatform(int row, int col);
     void PutCellAnim(int row, int col, int id);
     void PutCellAnimFlags(int row, int col, int id, int flags);
 
-    // The effect list (game/effects/effect_list.cpp): AddEffect hands the world an effect to own;
+    // The effect list (game/world/effect_list.cpp): AddEffect hands the world an effect to own;
     // UpdateEffects is the tick's effect pass, which empties the list once every effect has finished.
-    void AddEffect(CEffect* effect);
+    void AddEffect(std::unique_ptr<CEffect> effect);
     void UpdateEffects();
 
-    // Cell physics (game/cells/physics.cpp), once a tick while playing: hands cells that lost their
-    // support to the effects that carry them.
-    void UpdatePhysics();
-
-    // Pictures (game/cells/tile_table.cpp): LoadPictures loads the eight sheets, then builds the
-    // table over them; SharedPicture is there too. Drawing (game/cells/world_draw.cpp).
+    // Pictures (game/world/world_pictures.cpp): LoadPictures loads the eight sheets, then builds the
+    // table over them; SharedPicture is there too. Drawing (game/world/world_draw.cpp).
     bool LoadPictures();
     void BuildPictureTable();
     void Draw(int cameraX, int cameraY);
@@ -69,15 +66,15 @@ public:
     boost::shared_ptr<KGraphic> SharedPicture(const std::string& name);
 
     // The data, in the order of the world's record.
-    std::vector<std::vector<CCell*>> Cells;
+    std::vector<std::vector<std::unique_ptr<CCell>>> Cells;
     std::vector<std::vector<bool>> ReservedBits;
     std::vector<boost::shared_ptr<CSoldier>> Soldiers;
-    std::vector<KAudio*> Sounds;
-    KAudio* Music = nullptr;
+    std::vector<std::unique_ptr<KAudio>> Sounds;
+    std::unique_ptr<KAudio> Music;
     std::vector<std::string> LevelNames;
-    std::vector<CTile*> PictureTable;
+    std::vector<CTile> PictureTable;
     std::vector<std::string> InfoLines;
-    std::vector<CEffect*> Effects;
+    std::vector<std::unique_ptr<CEffect>> Effects;
     int Rows = 0;
     int Columns = 0;
     std::string LevelText;
@@ -97,16 +94,14 @@ public:
 private:
     // Every effect goes, finished or not; during the effect pass, once the pass has ended.
     void ClearEffects();
-    void DestroyCells();      // game/cells/grid.cpp
-    void ClearPictureTable(); // game/cells/tile_table.cpp
 
     // The music tracks already reported missing (a bit for each id), so that a missing one is not
     // named again at every level.
     unsigned tracksReported = 0;
     bool effectPassRunning = false;
-    bool effectsReplaced = false;
-    std::vector<CEffect*> retiredEffects;
+    // The list a level load replaced during the effect pass; it goes when the pass ends.
+    std::vector<std::unique_ptr<CEffect>> retiredEffects;
     std::map<std::string, boost::shared_ptr<KGraphic>> sharedPictures;
 };
 
-extern CWorld* g_world;
+extern std::unique_ptr<CWorld> g_world;

@@ -2,7 +2,7 @@
 #include "tools/field_picture/field_picture.h"
 
 #include "engine/gl.h"
-#include "game/app/globals.h"
+#include "game/common/field.h"
 
 #include <cstring>
 

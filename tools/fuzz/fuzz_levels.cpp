@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "game/app/game.h"
-#include "game/app/globals.h"
 #include "game/app/headless.h"
 #include "game/cells/cell.h"
+#include "game/common/field.h"
 #include "game/soldier/soldier.h"
 #include "game/world/level_store.h"
 #include "game/world/world.h"
@@ -29,7 +29,7 @@ void LoadAndDraw(const std::string& text) {
     for (size_t r = 0; r < world.Cells.size(); ++r) {
         Check(static_cast<int>(world.Cells[r].size()) == world.Columns);
         Check(world.ReservedBits[r].size() == world.Cells[r].size());
-        for (const CCell* cell : world.Cells[r])
+        for (const auto& cell : world.Cells[r])
             Check(cell != nullptr);
     }
     Check(!world.InfoLines.empty());

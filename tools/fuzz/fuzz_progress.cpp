@@ -7,7 +7,7 @@
 
 #include "engine/graphic.h"
 #include "engine/system.h"
-#include "game/app/globals.h"
+#include "game/common/field.h"
 #include "game/world/world.h"
 #include "tools/fuzz/fuzz_input.h"
 

@@ -4,7 +4,8 @@
 
 #include "engine/bitmap_font.h"
 #include "engine/graphic.h"
-#include "game/app/globals.h"
+#include "game/common/field.h"
+#include "game/common/fonts.h"
 #include "tools/levelview/level_picture.h"
 
 #include <algorithm>

@@ -4,13 +4,13 @@
 
 #include "engine/graphic.h"
 #include "game/app/game.h"
-#include "game/app/globals.h"
 #include "game/cells/cell.h"
-#include "game/cells/grid.h"
+#include "game/common/field.h"
 #include "game/graphics/picture_grid.h"
 #include "game/graphics/tile.h"
 #include "game/ui/hud_ids.h"
 #include "game/ui/interface.h"
+#include "game/world/grid.h"
 #include "game/world/level_text.h"
 #include "game/world/split_string.h"
 #include "game/world/world.h"
@@ -58,15 +58,15 @@ void AddTileProblems(std::vector<std::string>& problems, const CTile* tile) {
 
 std::vector<std::string> CheckSheets() {
     std::vector<std::string> problems;
-    for (const CTile* tile : g_world->PictureTable) {
-        AddTileProblems(problems, tile);
+    for (const CTile& tile : g_world->PictureTable) {
+        AddTileProblems(problems, &tile);
     }
     for (const auto& icon : g_interface.HudIcons) {
         AddTileProblems(problems, icon.get());
     }
     AddOnce(problems, SheetProblem(g_world->TileGrid2, 33)); // the pointer while dragging
     for (const SheetNeed& need : kSoldierNeeds) {
-        AddOnce(problems, SheetProblem(g_world->*need.sheet, need.cells - 1));
+        AddOnce(problems, SheetProblem((*g_world).*need.sheet, need.cells - 1));
     }
     return problems;
 }

@@ -13,6 +13,7 @@
 #include "tools/replay/solution.h"
 
 #include "game/app/game.h"
+#include "game/common/field.h"
 #include "game/world/builtin_levels.h"
 #include "game/world/world.h"
 #include "platform/image_writer.h"

@@ -6,16 +6,16 @@
 #include "engine/audio.h"
 #include "engine/input_state.h"
 #include "game/app/game.h"
-#include "game/app/globals.h"
+#include "game/app/game_messages.h"
 #include "game/app/headless.h"
-#include "game/app/random.h"
 #include "game/cells/cell.h"
-#include "game/cells/grid.h"
+#include "game/common/field.h"
+#include "game/common/random.h"
 #include "game/effects/effect.h"
 #include "game/soldier/soldier.h"
-#include "game/ui/game_messages.h"
 #include "game/ui/hud_ids.h"
 #include "game/ui/interface.h"
+#include "game/world/grid.h"
 #include "game/world/level_store.h"
 #include "game/world/world.h"
 
@@ -366,7 +366,7 @@ bool ReplaySession::IsSettled() const {
         if (soldier->IsBusy() && !soldier->HasExited() && state != SOLDIER_OUT && state != SOLDIER_DEAD)
             return false;
     }
-    for (const CEffect* effect : g_world->Effects)
+    for (const auto& effect : g_world->Effects)
         if (!effect->IsFinished())
             return false;
     return true;

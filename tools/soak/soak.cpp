@@ -7,14 +7,14 @@
 #include <vector>
 
 #include "game/app/game.h"
-#include "game/app/globals.h"
 #include "game/cells/cell.h"
-#include "game/cells/grid.h"
+#include "game/common/field.h"
 #include "game/effects/effect.h"
 #include "game/soldier/soldier.h"
 #include "game/ui/hud_ids.h"
 #include "game/ui/interface.h"
 #include "game/ui/soldier_in_play.h"
+#include "game/world/grid.h"
 #include "game/world/level_text.h"
 #include "game/world/world.h"
 
@@ -39,7 +39,7 @@ public:
                 world.ReservedBits[r].size() != static_cast<size_t>(columns))
                 return "row " + std::to_string(r) + " holds " + std::to_string(world.Cells[r].size()) +
                        " cells for " + std::to_string(columns);
-            for (const CCell* cell : world.Cells[r])
+            for (const auto& cell : world.Cells[r])
                 if (!cell)
                     return "row " + std::to_string(r) + " holds no cell somewhere";
         }

@@ -45,8 +45,8 @@ protected:
 TEST_F(GameTest, EffectsAreDestroyedTogetherOnceAllHaveFinished) {
     g_game.Mode = MODE_PLAYING;
     int earlyUpdates = 0, lateUpdates = 0, destroyed = 0;
-    world->Effects.push_back(new CountingEffect(1, earlyUpdates, destroyed));
-    world->Effects.push_back(new CountingEffect(3, lateUpdates, destroyed));
+    world->Effects.push_back(std::make_unique<CountingEffect>(1, earlyUpdates, destroyed));
+    world->Effects.push_back(std::make_unique<CountingEffect>(3, lateUpdates, destroyed));
     g_game.Update();
     g_game.Update();
     // The first finished on the first tick and still receives its updates.

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/display.h"
-#include "game/app/globals.h"
+#include "game/common/field.h"
 #include "game/world/world.h"
 #include "tests/game/app/game_state_fixture.h"
 #include "tests/game/app/start_dialog_events.h"

@@ -2,7 +2,6 @@
 // sequences (drawn on sheets without a picture, so only the sequence is observed).
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <vector>
 
 #include "game/cells/cell.h"
@@ -16,7 +15,7 @@ TEST_F(CellTest, EmptyPictureListDrawsNothingAndFallsBackToEntryZero) {
     CCell cell;
     cell.Draw(0, 0);
     EXPECT_EQ(cell.GetChosen(), -1);
-    EXPECT_EQ(cell.GetPicture(), world->PictureTable[0]);
+    EXPECT_EQ(cell.GetPicture(), Entry(0));
     EXPECT_EQ(cell.GetChosen(), -1);
 }
 
@@ -25,7 +24,7 @@ TEST_F(CellTest, TheFirstChoiceIsKeptByDrawAndGetPicture) {
     for (int first = 0; first < 2; ++first) {
         CCell cell;
         for (int i = 0; i < 8; ++i)
-            cell.AddPicture(world->PictureTable[i]);
+            cell.AddPicture(Entry(i));
         CTile* picked = nullptr;
         if (first == 0) {
             cell.Draw(0, 0);
@@ -100,10 +99,7 @@ TEST_F(CellTest, GlintAndCollectionPlayTheirFramesAndFinish) {
         size_t next = 0;
         for (int call = 1; call <= c.calls; ++call) {
             anim.Draw(0, 0);
-            const int entry =
-                static_cast<int>(std::find(world->PictureTable.begin(), world->PictureTable.end(),
-                                           anim.GetFrames()[anim.GetFrameIndex()]) -
-                                 world->PictureTable.begin());
+            const int entry = EntryOf(anim.GetFrames()[anim.GetFrameIndex()]);
             if (next < c.frames.size() && c.frames[next].call == call) {
                 EXPECT_EQ(entry, c.frames[next].entry) << "call " << call;
                 ++next;
@@ -123,6 +119,6 @@ TEST_F(CellTest, EveryCollectionHasFourteenFramesEndingAlike) {
         anim.SetKind(id);
         ASSERT_EQ(anim.GetFrames().size(), 14u);
         for (int i = 0; i < 5; ++i)
-            EXPECT_EQ(anim.GetFrames()[9 + i], world->PictureTable[76 + i]);
+            EXPECT_EQ(anim.GetFrames()[9 + i], Entry(76 + i));
     }
 }

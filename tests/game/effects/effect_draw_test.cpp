@@ -27,10 +27,10 @@ protected:
     }
 
     void Launch(int direction) {
-        CRocket* rocket = new CRocket;
+        auto rocket = std::make_unique<CRocket>();
         rocket->SetDirection(direction);
         rocket->SetPosition(32, 32);
-        world->AddEffect(rocket);
+        world->AddEffect(std::move(rocket));
     }
 };
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "game/app/headless.h"
-#include "game/cells/grid.h"
 #include "game/effects/effect.h"
+#include "game/world/grid.h"
 #include "tests/game/world/world_fixture.h"
 #include "tests/support/gl_fixture.h"
 
@@ -21,7 +21,7 @@ protected:
         options.pictures = HEADLESS_BLANK_SHEETS;
         options.sounds = true;
         SetUpHeadless(options);
-        world = g_world;
+        world = g_world.get();
         g_game.Mode = MODE_PLAYING;
     }
 
@@ -49,8 +49,8 @@ protected:
 
     template <class T> std::vector<T*> EffectsOf() const {
         std::vector<T*> found;
-        for (CEffect* effect : world->Effects)
-            if (T* typed = dynamic_cast<T*>(effect))
+        for (const auto& effect : world->Effects)
+            if (T* typed = dynamic_cast<T*>(effect.get()))
                 found.push_back(typed);
         return found;
     }

@@ -26,10 +26,11 @@ class RestartClick : public PlayTest {
 public:
     // An unfinished effect of the kind is in the list.
     bool Runs(EffectKind kind) const {
-        for (CEffect* effect : world->Effects) {
-            const bool ofKind = kind == ROCKET      ? dynamic_cast<CRocket*>(effect) != nullptr
-                                : kind == EXPLOSION ? dynamic_cast<CExplosion*>(effect) != nullptr
-                                                    : dynamic_cast<CTileBlast*>(effect) != nullptr;
+        for (const auto& owned : world->Effects) {
+            const CEffect* effect = owned.get();
+            const bool ofKind = kind == ROCKET      ? dynamic_cast<const CRocket*>(effect) != nullptr
+                                : kind == EXPLOSION ? dynamic_cast<const CExplosion*>(effect) != nullptr
+                                                    : dynamic_cast<const CTileBlast*>(effect) != nullptr;
             if (ofKind && !effect->IsFinished())
                 return true;
         }

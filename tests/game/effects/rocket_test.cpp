@@ -14,10 +14,11 @@ class Rockets : public EffectsTest {
 protected:
     // As the launch does: from the top-left corner of the soldier's cell.
     CRocket* Launch(int row, int col, int direction) {
-        CRocket* rocket = new CRocket;
+        auto owned = std::make_unique<CRocket>();
+        CRocket* rocket = owned.get();
         rocket->SetDirection(direction);
         rocket->SetPosition(col * 32, row * 32);
-        world->AddEffect(rocket);
+        world->AddEffect(std::move(owned));
         return rocket;
     }
 

@@ -8,11 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "game/cells/grid.h"
+#include "game/common/field.h"
 #include "game/effects/sliding_block.h"
 #include "game/soldier/soldier.h"
 #include "game/ui/interface.h"
 #include "game/ui/tool_uses.h"
+#include "game/world/grid.h"
 #include "tests/game/effects/effects_fixture.h"
 
 struct Snapshot {

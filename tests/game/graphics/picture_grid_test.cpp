@@ -1,7 +1,7 @@
 // Picture grids, tiles and animations drawn on the real game window: cells are cut from flat-coloured
 // sheets the tests write, so a pixel read back names the cell it came from.
 #include "game/app/game_state.h"
-#include "game/app/globals.h"
+#include "game/common/field.h"
 #include "game/graphics/frame_anim.h"
 #include "game/graphics/grid_anim.h"
 #include "game/graphics/picture_grid.h"

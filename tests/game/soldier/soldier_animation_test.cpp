@@ -47,7 +47,7 @@ protected:
         options.pictures = HEADLESS_OWN_SHEETS;
         options.loadSheets = LoadTestSheets;
         SetUpHeadless(options);
-        world = g_world;
+        world = g_world.get();
         g_game.CameraX = 0;
         g_game.CameraY = 0;
     }
@@ -288,7 +288,7 @@ public:
 
 TEST_F(SoldierAnimationTest, TheBackBlastShowsFromTheSixteenthToTheTwentyNinthTick) {
     ASSERT_TRUE(world->LoadLevel(LevelOf({"S......", "#######"})));
-    world->AddEffect(new Holding);
+    world->AddEffect(std::make_unique<Holding>());
     CSoldier& soldier = *world->Soldiers[0];
     soldier.SetAction(SOLDIER_ROCKET, 4, 0);
     // The back-blast reaches from R - tw/2.8 to 39 pixels past the soldier's right edge: this point

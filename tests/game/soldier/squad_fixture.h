@@ -13,8 +13,8 @@
 
 #include "engine/audio.h"
 #include "game/app/headless.h"
-#include "game/cells/grid.h"
 #include "game/effects/effect.h"
+#include "game/world/grid.h"
 #include "game/world/sound_slots.h"
 #include "platform/sound_buffer.h"
 #include "tests/game/world/world_fixture.h"
@@ -44,7 +44,7 @@ protected:
         options.pictures = HEADLESS_BLANK_SHEETS;
         options.sounds = true;
         SetUpHeadless(options);
-        world = g_world;
+        world = g_world.get();
         g_game.Mode = MODE_PLAYING;
         PlaySoundsAtTheSlowestRate();
     }
@@ -114,10 +114,10 @@ protected:
 
     // A hard cell put where a block would land or be built.
     void PutHard(int row, int col) const {
-        CCell* cell = new CCell;
+        auto cell = std::make_unique<CCell>();
         cell->SetKind(CELL_HARD);
         cell->SetFlags(FLAG_ALL);
-        SetCell(row, col, cell);
+        SetCell(row, col, std::move(cell));
     }
 
     CWorld* world = nullptr;

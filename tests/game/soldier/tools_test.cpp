@@ -34,7 +34,7 @@ TEST_F(Tools, AToolActionLastsTwentyTwoTicksAndAsLongAsEffectsLive) {
         const auto soldier = Soldier();
         soldier->SetAction(c.action, c.dx, c.dy);
         if (c.effectLife > 0)
-            world->AddEffect(new CTimedEffect(c.effectLife));
+            world->AddEffect(std::make_unique<CTimedEffect>(c.effectLife));
         EXPECT_EQ(TicksUntil([&] { return !soldier->IsBusy(); }), c.ticks);
         EXPECT_EQ(soldier->GetState(), c.state);
     }

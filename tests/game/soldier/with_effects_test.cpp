@@ -29,10 +29,10 @@ TEST_F(WithEffects, AToolActionEndsOnceTheEffectsItStartedAreGone) {
         // As the click does it: the action, then the cell destroyed or the rocket launched.
         soldier->SetAction(c.action, c.dx, c.dy);
         if (c.rocket) {
-            CRocket* rocket = new CRocket;
+            auto rocket = std::make_unique<CRocket>();
             rocket->SetDirection(soldier->GetDirection());
             rocket->SetPosition(0, 0);
-            world->AddEffect(rocket);
+            world->AddEffect(std::move(rocket));
         } else {
             g_interface.DestroyCell(c.dy, c.dx);
         }
@@ -73,10 +73,10 @@ TEST_F(WithEffects, APushFollowsTheBlockIntoTheCellItLeaves) {
     const auto soldier = Soldier();
     // As the click does it.
     soldier->SetAction(SOLDIER_PUSH_RIGHT, 1, 0);
-    CSlidingBlock* block = new CSlidingBlock(SLIDE_RIGHT);
+    auto block = std::make_unique<CSlidingBlock>(SLIDE_RIGHT);
     block->SetPicture(GetCell(0, 1)->GetPicture());
     block->SetPosition(32, 0);
-    world->AddEffect(block);
+    world->AddEffect(std::move(block));
     world->ClearCell(0, 1);
     SetCellReserved(0, 1, true);
     EXPECT_EQ(TicksUntil([&] { return !soldier->IsBusy(); }), 12);
@@ -91,10 +91,10 @@ TEST_F(WithEffects, AnExplosionKillsTheSoldiersInItsArea) {
     Load({"S#....S..S", "##########"});
     const auto soldier = Soldier();
     soldier->SetAction(SOLDIER_ROCKET, 1, 0);
-    CRocket* rocket = new CRocket;
+    auto rocket = std::make_unique<CRocket>();
     rocket->SetDirection(DIR_RIGHT);
     rocket->SetPosition(0, 0);
-    world->AddEffect(rocket);
+    world->AddEffect(std::move(rocket));
     EXPECT_GT(TicksUntil([&] { return soldier->GetState() == SOLDIER_DYING; }), 0);
     EXPECT_EQ(TicksUntil([&] { return soldier->GetState() == SOLDIER_DEAD; }), 21);
     // The selection went on to the next soldier, and the level goes on with two of three.

@@ -71,7 +71,7 @@ protected:
         world = MakeTestWorld();
         // The loader needs a tile-picture table; pictures without sheets draw nothing.
         for (int i = 0; i < 132; ++i) {
-            world->PictureTable.push_back(new CTile(&world->TileGrid1, i));
+            world->PictureTable.emplace_back(&world->TileGrid1, i);
         }
     }
     void TearDown() override { DestroyTestWorld(); }

@@ -2,7 +2,7 @@
 // a fixed buffer, on the level list and on the mission panel.
 #include "engine/bitmap_font.h"
 #include "game/app/game.h"
-#include "game/app/globals.h"
+#include "game/common/fonts.h"
 #include "game/ui/fit_text.h"
 #include "game/ui/interface.h"
 #include "game/world/world.h"
@@ -23,7 +23,7 @@ std::string Unprintable(size_t length) {
 }
 
 TEST_F(LongNames, TextIsCutAtTheLastGlyphThatFits) {
-    const KBitmapFont* font = g_fontSmall;
+    const KBitmapFont* font = g_fontSmall.get();
     const int w = TextWidth(font, "W");
     ASSERT_GT(w, 0);
     struct Case {

@@ -10,10 +10,10 @@
 
 #include "game/app/game.h"
 #include "game/cells/cell.h"
-#include "game/cells/grid.h"
 #include "game/soldier/soldier.h"
 #include "game/ui/hud_ids.h"
 #include "game/ui/interface.h"
+#include "game/world/grid.h"
 #include "game/world/world.h"
 #include "tests/game/world/world_fixture.h"
 #include "tests/support/gl_fixture.h"
@@ -44,7 +44,7 @@ protected:
         options.window = false; // the fixture's window
         options.gamePictures = false;
         ASSERT_TRUE(ReplaySession::Open(options));
-        world = g_world;
+        world = g_world.get();
     }
 
     void TearDown() override { ReplaySession::Close(); }

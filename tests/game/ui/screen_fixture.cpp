@@ -20,7 +20,7 @@ void ScreenTest::SetUp() {
     options.window = false; // the fixture's window serves
     options.sounds = true;
     SetUpHeadless(options);
-    world = g_world;
+    world = g_world.get();
     MovePointer(0, 0);
 }
 

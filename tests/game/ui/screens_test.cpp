@@ -2,8 +2,9 @@
 // resting places, the level list's columns and locks, the options' check boxes and the rows kept on
 // the field when the panel has been left below it.
 #include "game/app/game.h"
+#include "game/app/screen_messages.h"
+#include "game/common/field.h"
 #include "game/ui/interface.h"
-#include "game/ui/screen_messages.h"
 #include "game/world/sound_slots.h"
 #include "game/world/world.h"
 #include "tests/game/ui/screen_fixture.h"

@@ -68,10 +68,10 @@ TEST_F(ToolModeTest, TheLastBulletPutsTheGunAway) {
     EXPECT_EQ(g_interface.Bullets, 0);
     ExpectMovementMarkers();
     // In movement "restart" acts again.
-    const CWorld* world = g_world;
+    const CWorld* world = g_world.get();
     const auto soldier = g_world->Soldiers[0];
     Play("restart\n");
-    EXPECT_EQ(g_world, world);
+    EXPECT_EQ(g_world.get(), world);
     EXPECT_NE(g_world->Soldiers[0], soldier) << "the level was not restarted";
 }
 

@@ -27,8 +27,8 @@ class ToolUsesTest : public PlayTest {
 protected:
     template <class T> int CountEffects() const {
         int n = 0;
-        for (CEffect* effect : world->Effects)
-            n += dynamic_cast<T*>(effect) != nullptr;
+        for (const auto& effect : world->Effects)
+            n += dynamic_cast<T*>(effect.get()) != nullptr;
         return n;
     }
 
@@ -96,7 +96,7 @@ TEST_F(ToolUsesTest, ARocketFliesFromTheSoldiersCellAtASolidTarget) {
     QueueClick(*Marker(HUD_ROCKET_TARGET, 1, 0));
     session.Deliver();
     ASSERT_EQ(CountEffects<CRocket>(), 1);
-    const CRocket& rocket = *dynamic_cast<CRocket*>(world->Effects.back());
+    const CRocket& rocket = *dynamic_cast<CRocket*>(world->Effects.back().get());
     EXPECT_EQ(rocket.GetDirection(), DIR_RIGHT);
     EXPECT_EQ(rocket.GetBox().GetLeft(), 5 * 32);
     EXPECT_EQ(rocket.GetBox().GetTop(), 9 * 32);

@@ -3,9 +3,9 @@
 // map_values_test.cpp.
 #include <gtest/gtest.h>
 
-#include "game/cells/grid.h"
 #include "game/ui/hud_ids.h"
 #include "game/world/builtin_levels.h"
+#include "game/world/grid.h"
 #include "tests/game/world/world_fixture.h"
 
 using LevelLoaderTest = WorldTest;
@@ -17,7 +17,7 @@ void ExpectFullGrid(const CWorld& world) {
     for (size_t r = 0; r < world.Cells.size(); ++r) {
         ASSERT_EQ(static_cast<int>(world.Cells[r].size()), world.Columns) << "row " << r;
         ASSERT_EQ(world.ReservedBits[r].size(), world.Cells[r].size());
-        for (CCell* cell : world.Cells[r])
+        for (const auto& cell : world.Cells[r])
             ASSERT_NE(cell, nullptr);
     }
 }

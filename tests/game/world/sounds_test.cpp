@@ -15,7 +15,7 @@ using SoundsTest = WorldTest;
 TEST_F(SoundsTest, TwentyOneSlotsWithTheirCopiesAndVolumes) {
     world->LoadSounds();
     ASSERT_EQ(world->Sounds.size(), static_cast<size_t>(SOUND_SLOT_COUNT));
-    for (KAudio* sound : world->Sounds)
+    for (const auto& sound : world->Sounds)
         ASSERT_NE(sound, nullptr);
     EXPECT_EQ(world->Sounds[SND_EMPTY]->GetBuffer(0), nullptr);
     world->Sounds[SND_EMPTY]->PlaySample(); // an empty slot stays silent, never a failure
@@ -76,10 +76,10 @@ TEST_F(SoundsTest, EachSlotHoldsItsOwnFile) {
 TEST_F(SoundsTest, TheSameTrackGoesOnAndAnotherReplacesIt) {
     world->PlayMusic(2);
     EXPECT_EQ(world->MusicId, 2);
-    KAudio* playing = world->Music;
+    const KAudio* playing = world->Music.get();
     ASSERT_NE(playing, nullptr);
     world->PlayMusic(2);
-    EXPECT_EQ(world->Music, playing);
+    EXPECT_EQ(world->Music.get(), playing);
     world->PlayMusic(3);
     EXPECT_EQ(world->MusicId, 3);
     ASSERT_NE(world->Music, nullptr);
@@ -108,7 +108,7 @@ TEST_F(SoundsTest, AMissingSoundsFolderLeavesEverythingSilentAndSaysSoOnce) {
     ASSERT_EQ(::symlink(target, folder.c_str()), 0);
 
     ASSERT_EQ(world->Sounds.size(), 21u);
-    for (const KAudio* sound : world->Sounds)
+    for (const auto& sound : world->Sounds)
         EXPECT_EQ(sound->GetBuffer(0), nullptr);
     EXPECT_EQ(said, "Quorvant: sounds/wood03.ogg and 19 more sounds could not be loaded; they stay silent\n"
                     "Quorvant: sounds/quorvant.ogg could not be loaded; it stays silent\n"

@@ -11,7 +11,6 @@
 #include "engine/graphic.h"
 #include "engine/system.h"
 #include "game/app/game.h"
-#include "game/app/globals.h"
 #include "game/app/headless.h"
 #include "game/cells/cell.h"
 #include "game/cells/tile_table.h"
@@ -26,7 +25,7 @@ inline CWorld* MakeTestWorld() {
     options.window = false;
     options.pictures = HEADLESS_NO_PICTURES;
     SetUpHeadless(options);
-    return g_world;
+    return g_world.get();
 }
 
 inline void DestroyTestWorld() {
@@ -91,7 +90,27 @@ protected:
 
     bool Load(std::initializer_list<const char*> rows) { return world->LoadLevel(LevelOf(rows)); }
 
-    CCell* At(int row, int col) const { return world->Cells.at(row).at(col); }
+    CCell* At(int row, int col) const { return world->Cells.at(row).at(col).get(); }
+
+    // Entry i of the tile-picture table, and the entry a picture is (-1: none).
+    CTile* Entry(int i) const { return &world->PictureTable.at(i); }
+    int EntryOf(const CTile* tile) const {
+        for (size_t i = 0; i < world->PictureTable.size(); ++i)
+            if (&world->PictureTable[i] == tile)
+                return static_cast<int>(i);
+        return -1;
+    }
+
+    // Which cell objects the grid holds, row by row.
+    std::vector<std::vector<const CCell*>> CellPointers() const {
+        std::vector<std::vector<const CCell*>> rows;
+        for (const auto& row : world->Cells) {
+            rows.emplace_back();
+            for (const auto& cell : row)
+                rows.back().push_back(cell.get());
+        }
+        return rows;
+    }
 
     CWorld* world = nullptr;
 };

@@ -1,11 +1,11 @@
 // A left-button release on the screens outside play. The boxes it tests are placed by the screens'
 // drawing; a release outside every box does nothing.
-#include "game/ui/screen_messages.h"
+#include "game/app/screen_messages.h"
 
 #include "engine/audio.h"
 #include "engine/display.h"
 #include "game/app/game.h"
-#include "game/app/globals.h"
+#include "game/common/field.h"
 #include "game/ui/interface.h"
 #include "game/world/sound_slots.h"
 #include "game/world/world.h"

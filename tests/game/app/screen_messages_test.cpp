@@ -2,9 +2,9 @@
 // leads, what it loads and what it leaves alone.
 #include "engine/audio.h"
 #include "game/app/game.h"
+#include "game/app/screen_messages.h"
 #include "game/cells/cell.h"
 #include "game/ui/interface.h"
-#include "game/ui/screen_messages.h"
 #include "game/world/sound_slots.h"
 #include "game/world/world.h"
 #include "tests/game/ui/screen_fixture.h"
@@ -38,7 +38,7 @@ TEST_F(ScreenReleases, PlayLoadsTheFirstLevelOnceAndThenGoesBackToTheLevelLeft) 
     EXPECT_EQ(world->LevelIndex, 0);
     EXPECT_EQ(g_game.ModeAfterFade, MODE_PLAYING);
     EndFade();
-    CCell* cell = world->Cells[0][0];
+    const CCell* cell = world->Cells[0][0].get();
 
     // Escape to the menu: "play" goes on with the same level at once.
     g_game.Mode = MODE_MAIN_MENU;
@@ -46,7 +46,7 @@ TEST_F(ScreenReleases, PlayLoadsTheFirstLevelOnceAndThenGoesBackToTheLevelLeft) 
     Release(g_interface.MenuItem1Box);
     EXPECT_EQ(g_game.Mode, MODE_PLAYING);
     EXPECT_EQ(world->LevelIndex, 0);
-    EXPECT_EQ(world->Cells[0][0], cell);
+    EXPECT_EQ(world->Cells[0][0].get(), cell);
 }
 
 TEST_F(ScreenReleases, OptionsSwitchTheMasterVolumesAndBackLeadsToTheMenu) {
@@ -113,7 +113,7 @@ TEST_F(ScreenReleases, OverlappingLevelButtonsStartOnlyTheFirst) {
 TEST_F(ScreenReleases, InGameMenuReturnsOrLeavesTheLevelLoadedForPlay) {
     world->NextLevel();
     EndFade();
-    CCell* cell = world->Cells[0][0];
+    const CCell* cell = world->Cells[0][0].get();
     g_game.CameraX = g_game.CameraY = 40;
     g_game.Mode = MODE_GAME_MENU_SLIDE_IN;
     g_interface.PanelY = 417;
@@ -134,25 +134,25 @@ TEST_F(ScreenReleases, InGameMenuReturnsOrLeavesTheLevelLoadedForPlay) {
     EXPECT_EQ(g_game.Mode, MODE_MAIN_MENU);
     Release(g_interface.MenuItem1Box);
     EXPECT_EQ(g_game.Mode, MODE_PLAYING);
-    EXPECT_EQ(world->Cells[0][0], cell);
+    EXPECT_EQ(world->Cells[0][0].get(), cell);
 }
 
 TEST_F(ScreenReleases, RetryGoesBackToTheLevelAlreadyReloaded) {
     world->NextLevel();
     EndFade();
-    CCell* cell = world->Cells[0][0];
+    const CCell* cell = world->Cells[0][0].get();
     g_interface.PanelY = 157;
     g_game.Mode = MODE_MISSION_FAILED;
     DrawFrame();
     Release(g_interface.MenuItem1Box);
     EXPECT_EQ(g_game.ModeAfterFade, MODE_PLAYING);
-    EXPECT_EQ(world->Cells[0][0], cell);
+    EXPECT_EQ(world->Cells[0][0].get(), cell);
 
     g_game.Mode = MODE_MISSION_FAILED;
     DrawFrame();
     Release(g_interface.MenuItem2Box);
     EXPECT_EQ(g_game.ModeAfterFade, MODE_MAIN_MENU);
-    EXPECT_EQ(world->Cells[0][0], cell);
+    EXPECT_EQ(world->Cells[0][0].get(), cell);
 }
 
 TEST_F(ScreenReleases, MissionCompleteGoesOnToTheNextLevelAndStaysOnTheLast) {

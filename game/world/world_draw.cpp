@@ -1,15 +1,15 @@
 // The drawing pass of the level: the visible cells, the squad, the effects, and dying soldiers
 // once more on top. It also starts pick-up glints and puts back what finished animations leave.
-#include "game/app/random.h"
+#include "game/world/world.h"
 
-#include "game/app/globals.h"
 #include "game/cells/cell.h"
-#include "game/cells/grid.h"
 #include "game/cells/tile_anim.h"
 #include "game/cells/tile_table.h"
+#include "game/common/field.h"
+#include "game/common/random.h"
 #include "game/effects/effect.h"
 #include "game/soldier/soldier.h"
-#include "game/world/world.h"
+#include "game/world/grid.h"
 
 namespace {
 constexpr int kGlintChance = 500;
@@ -19,11 +19,11 @@ constexpr int kPickupPictures[] = {43, 41, 59, 42};
 
 void EndGlint(int row, int col, int glintKind) {
     const int kind = glintKind - 1000;
-    CCell* cell = new CCell;
+    auto cell = std::make_unique<CCell>();
     cell->SetKind(kind);
     cell->AddPicture(TablePicture(kPickupPictures[kind - CELL_PICKUP_AXE]));
     cell->SetFlags(FLAG_CARRIES);
-    SetCell(row, col, cell);
+    SetCell(row, col, std::move(cell));
 }
 } // namespace
 
@@ -55,7 +55,7 @@ void CWorld::Draw(int cameraX, int cameraY) {
     }
     for (const auto& soldier : Soldiers)
         soldier->Draw();
-    for (CEffect* effect : Effects)
+    for (const auto& effect : Effects)
         effect->Draw();
     // A dying soldier shows over the explosion that kills it, so its animation runs twice as fast.
     for (const auto& soldier : Soldiers)

@@ -1,9 +1,9 @@
 // Box placement through the camera, the inclusive hit test, and the outline drawn for debugging.
-#include "game/ui/box.h"
+#include "game/common/box.h"
 
 #include "engine/graphic.h"
 #include "engine/input_state.h"
-#include "game/ui/coordinates.h"
+#include "game/common/coordinates.h"
 
 void CBox::MoveTo(int x, int y) {
     const int w = GetWidth();

@@ -3,6 +3,7 @@
 // reserved (run under the sanitizers for reads and writes outside the grid).
 #include <random>
 
+#include "game/common/field.h"
 #include "game/effects/block_build.h"
 #include "game/effects/sliding_block.h"
 #include "tests/game/effects/scenario_fixture.h"
@@ -15,17 +16,17 @@ protected:
     // refuse them (towards or beside the grid's edge, into a taken cell), so that the effects are
     // seen to stay inside the grid whatever their start.
     void StartSlide(int row, int col, int direction) {
-        CSlidingBlock* block = new CSlidingBlock(direction);
+        auto block = std::make_unique<CSlidingBlock>(direction);
         block->SetPicture(GetCell(row, col)->GetPicture());
         block->SetPosition(col * g_tileWidth, row * g_tileHeight);
-        world->AddEffect(block);
+        world->AddEffect(std::move(block));
         world->ClearCell(row, col);
         SetCellReserved(row, col, true);
     }
     void StartBuild(int row, int col) {
-        CBlockBuild* build = new CBlockBuild;
+        auto build = std::make_unique<CBlockBuild>();
         build->SetPosition(col * g_tileWidth, row * g_tileHeight);
-        world->AddEffect(build);
+        world->AddEffect(std::move(build));
     }
 };
 
@@ -54,7 +55,7 @@ TEST_F(Physics, OnlyAnUnfinishedBlockingEffectHoldsIt) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(Load({"L", ".", "#"}));
-        world->AddEffect(new TimedEffect(c.type, c.life));
+        world->AddEffect(std::make_unique<TimedEffect>(c.type, c.life));
         Tick(c.startTick - 1);
         EXPECT_EQ(Kind(0, 0), CELL_LOOSE);
         Tick(1);
@@ -62,8 +63,8 @@ TEST_F(Physics, OnlyAnUnfinishedBlockingEffectHoldsIt) {
     }
     // A finished blocking effect kept in the list by unfinished debris holds nothing.
     ASSERT_TRUE(Load({"L", ".", "#"}));
-    world->AddEffect(new TimedEffect(EFFECT_BLOCKING, 1));
-    world->AddEffect(new TimedEffect(EFFECT_BACKGROUND, 50));
+    world->AddEffect(std::make_unique<TimedEffect>(EFFECT_BLOCKING, 1));
+    world->AddEffect(std::make_unique<TimedEffect>(EFFECT_BACKGROUND, 50));
     Tick(1);
     EXPECT_EQ(Kind(0, 0), CELL_EMPTY);
 }

@@ -1,13 +1,13 @@
 // The frame of the window-message handler for every game mode, and what it does while a level is
 // played: F6 and Escape, drag scrolling, and the press and release around the markers and soldiers.
-#include "game/ui/game_messages.h"
+#include "game/app/game_messages.h"
 
 #include "game/app/game.h"
-#include "game/app/globals.h"
+#include "game/app/play_release.h"
+#include "game/app/screen_messages.h"
+#include "game/common/field.h"
 #include "game/soldier/soldier.h"
 #include "game/ui/interface.h"
-#include "game/ui/play_release.h"
-#include "game/ui/screen_messages.h"
 #include "game/world/world.h"
 
 bool g_dragging = false;

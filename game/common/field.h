@@ -1,11 +1,6 @@
-// The program-wide objects the entry function creates and the game reads: the display, the tile
-// size and drawing scale, and the three fonts.
+// The play field and the measures of its cells: the window's client area that all layout follows,
+// and the tile size with the drawing scale that start-up sets.
 #pragma once
-
-class KDisplay;
-class KBitmapFont;
-
-extern KDisplay* g_display;
 
 // The play field, the window's client area: all layout follows it. Its centre (rounded down) is
 // where the camera puts the selected soldier's box.
@@ -22,7 +17,3 @@ constexpr bool FitsTheField(int columns, int rows) {
 extern int g_tileWidth;
 extern int g_tileHeight;
 extern float g_scale;
-
-extern KBitmapFont* g_fontSmall;  // "images/standard8pt.tga": credits, tooltips, counts
-extern KBitmapFont* g_fontLarge;  // "images/standard16pt.tga": menu rows and headlines
-extern KBitmapFont* g_fontSmall2; // "images/standard8pt2.tga": the mission-information text

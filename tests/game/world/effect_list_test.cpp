@@ -39,8 +39,9 @@ protected:
 
 TEST_F(EffectList, AnEffectAppendedDuringThePassRunsInThatPassAfterTheOthers) {
     ASSERT_TRUE(Load({"S", "#"}));
-    world->AddEffect(new LoggedEffect(log, 'a', 1, [&] { world->AddEffect(new LoggedEffect(log, 'c', 2)); }));
-    world->AddEffect(new LoggedEffect(log, 'b', 1));
+    world->AddEffect(std::make_unique<LoggedEffect>(
+        log, 'a', 1, [&] { world->AddEffect(std::make_unique<LoggedEffect>(log, 'c', 2)); }));
+    world->AddEffect(std::make_unique<LoggedEffect>(log, 'b', 1));
     Tick(1);
     EXPECT_EQ(log, "abc");
     // 'a' and 'b' have finished but stay, updated, until 'c' has finished too.
@@ -54,8 +55,8 @@ TEST_F(EffectList, AnEffectAppendedDuringThePassRunsInThatPassAfterTheOthers) {
 
 TEST_F(EffectList, ALevelLoadDestroysEveryEffectFinishedOrNot) {
     ASSERT_TRUE(Load({"S", "#"}));
-    world->AddEffect(new LoggedEffect(log, 'a', 1));
-    world->AddEffect(new LoggedEffect(log, 'b', 100));
+    world->AddEffect(std::make_unique<LoggedEffect>(log, 'a', 1));
+    world->AddEffect(std::make_unique<LoggedEffect>(log, 'b', 100));
     Tick(1);
     ASSERT_TRUE(world->LoadLevel(text));
     EXPECT_EQ(log, "ab~~");
@@ -64,14 +65,14 @@ TEST_F(EffectList, ALevelLoadDestroysEveryEffectFinishedOrNot) {
 
 TEST_F(EffectList, ALevelLoadedInsideThePassEndsThePassAndDestroysTheOldEffectsAfterIt) {
     ASSERT_TRUE(Load({"S", "#"}));
-    world->AddEffect(new LoggedEffect(log, 'a', 100, [&] {
+    world->AddEffect(std::make_unique<LoggedEffect>(log, 'a', 100, [&] {
         world->LoadLevel(text);
         log += '|';
         // The new level's effects: they wait for the next tick.
-        world->AddEffect(new LoggedEffect(log, 'n', 100));
-        world->AddEffect(new LoggedEffect(log, 'm', 100));
+        world->AddEffect(std::make_unique<LoggedEffect>(log, 'n', 100));
+        world->AddEffect(std::make_unique<LoggedEffect>(log, 'm', 100));
     }));
-    world->AddEffect(new LoggedEffect(log, 'b', 100));
+    world->AddEffect(std::make_unique<LoggedEffect>(log, 'b', 100));
     Tick(1);
     // 'a' lived on until its update returned; neither 'b' of the old list nor 'm' of the new one
     // got an update.

@@ -1,10 +1,10 @@
 // The grid's occupancy tests and cell placement. Every read checks the real row and column
 // vectors, so no position outside the grid, or a grid still being built, is ever read.
-#include "game/cells/grid.h"
+#include "game/world/grid.h"
 
 #include <iterator>
+#include <memory>
 
-#include "game/app/globals.h"
 #include "game/cells/cell.h"
 #include "game/cells/tile_anim.h"
 #include "game/cells/tile_table.h"
@@ -63,7 +63,7 @@ void SetCellReserved(int row, int col, bool reserved) {
 }
 
 CCell* GetCell(int row, int col) {
-    return InGrid(row, col) ? g_world->Cells[row][col] : nullptr;
+    return InGrid(row, col) ? g_world->Cells[row][col].get() : nullptr;
 }
 
 int KindAt(int row, int col) {
@@ -87,13 +87,10 @@ bool IsFree(int row, int col, int mask, bool ignoreSquad) {
     return !Reserved(row, col);
 }
 
-void SetCell(int row, int col, CCell* cell) {
-    if (!InGrid(row, col)) {
-        delete cell; // nothing outside the grid: the cell would be lost anyway
-        return;
-    }
-    delete g_world->Cells[row][col];
-    g_world->Cells[row][col] = cell;
+void SetCell(int row, int col, std::unique_ptr<CCell> cell) {
+    // Outside the grid the cell simply goes.
+    if (InGrid(row, col))
+        g_world->Cells[row][col] = std::move(cell);
 }
 
 bool IsCellReserved(int row, int col) {
@@ -101,22 +98,15 @@ bool IsCellReserved(int row, int col) {
 }
 
 bool CWorld::ResizeGrid(int rows) {
-    DestroyCells();
-    Cells.assign(rows, {});
-    ReservedBits.assign(rows, {});
+    Cells.clear();
+    ReservedBits.clear();
+    Cells.resize(rows);
+    ReservedBits.resize(rows);
     return true;
 }
 
-void CWorld::DestroyCells() {
-    for (auto& row : Cells)
-        for (CCell* cell : row)
-            delete cell;
-    Cells.clear();
-    ReservedBits.clear();
-}
-
-CCell* CWorld::MakeEmptyCell() const {
-    CCell* cell = new CCell;
+std::unique_ptr<CCell> CWorld::MakeEmptyCell() const {
+    auto cell = std::make_unique<CCell>();
     cell->SetHits(0);
     cell->SetKind(CELL_EMPTY);
     cell->SetFlags(0);
@@ -136,21 +126,21 @@ void CWorld::ClearCell(int row, int col) {
 void CWorld::ClearCellPlain(int row, int col) {
     if (!InGrid(row, col))
         return;
-    CCell* cell = new CCell;
+    auto cell = std::make_unique<CCell>();
     cell->SetKind(CELL_EMPTY);
     cell->AddPicture(TablePicture(0));
     SetReserved(row, col, false);
-    SetCell(row, col, cell);
+    SetCell(row, col, std::move(cell));
 }
 
 void CWorld::PutPlatform(int row, int col) {
-    CCell* cell = new CCell;
+    auto cell = std::make_unique<CCell>();
     cell->SetKind(CELL_PLATFORM);
     cell->AddPicture(TablePicture(kPlatformPicture));
     cell->SetHits(1);
     cell->SetFlags(FLAG_CARRIES);
     SetReserved(row, col, false);
-    SetCell(row, col, cell);
+    SetCell(row, col, std::move(cell));
 }
 
 void CWorld::PutCellAnim(int row, int col, int id) {
@@ -158,8 +148,8 @@ void CWorld::PutCellAnim(int row, int col, int id) {
 }
 
 void CWorld::PutCellAnimFlags(int row, int col, int id, int flags) {
-    CTileAnim* cell = new CTileAnim;
+    auto cell = std::make_unique<CTileAnim>();
     cell->SetKind(id);
     cell->SetFlags(flags);
-    SetCell(row, col, cell);
+    SetCell(row, col, std::move(cell));
 }

@@ -2,6 +2,8 @@
 // Outside the grid IsBlocked answers true and IsFree false: the level's edge is closed.
 #pragma once
 
+#include <memory>
+
 class CCell;
 class CSoldier;
 
@@ -10,8 +12,9 @@ bool IsBlocked(int row, int col, int mask);
 // True when the cell shares no bit with mask, is not held by the squad (unless ignoreSquad) and is
 // not reserved.
 bool IsFree(int row, int col, int mask, bool ignoreSquad);
-// Destroys the cell at (row, col) and stores cell there; the position must lie inside the grid.
-void SetCell(int row, int col, CCell* cell);
+// Puts cell at (row, col) in place of the cell there, which is destroyed; outside the grid the
+// given cell is destroyed.
+void SetCell(int row, int col, std::unique_ptr<CCell> cell);
 bool IsCellReserved(int row, int col);
 // Sets or clears the reserved bit; outside the grid nothing happens.
 void SetCellReserved(int row, int col, bool reserved);

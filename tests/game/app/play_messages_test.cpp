@@ -3,7 +3,7 @@
 // draws over the field.
 #include "tests/game/ui/play_fixture.h"
 
-#include "game/ui/game_messages.h"
+#include "game/app/game_messages.h"
 
 #include <SDL.h>
 

@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "game/ui/game_messages.h"
+#include "game/app/game_messages.h"
 
 namespace {
 

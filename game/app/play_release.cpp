@@ -2,14 +2,13 @@
 // modes, the tool uses with their costs, restart, menu, push, next soldier and the selection of a
 // soldier by click. The loop never rebuilds the markers itself and touches nothing of a list that
 // an action replaced; the markers are rebuilt once it is over, when anything acted.
-#include "game/ui/play_release.h"
+#include "game/app/play_release.h"
 
 #include <boost/shared_ptr.hpp>
 
 #include "game/app/game.h"
-#include "game/app/globals.h"
+#include "game/common/coordinates.h"
 #include "game/soldier/soldier.h"
-#include "game/ui/coordinates.h"
 #include "game/ui/hud_ids.h"
 #include "game/ui/interface.h"
 #include "game/ui/soldier_in_play.h"

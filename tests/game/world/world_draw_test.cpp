@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/graphic.h"
-#include "game/cells/grid.h"
 #include "game/cells/tile_anim.h"
 #include "game/effects/effect.h"
+#include "game/world/grid.h"
 #include "tests/game/world/world_fixture.h"
 #include "tests/support/test_sheets.h"
 
@@ -45,10 +45,10 @@ TEST_F(DrawingPassTest, FinishedAnimationsLeaveTheirCells) {
         world->Draw(-16, -16);
     EXPECT_EQ(world->Cells[0][1]->GetKind(), 3503);
     world->Draw(-16, -16); // the glint's 26th call
-    CCell* pickup = world->Cells[0][1];
+    const CCell* pickup = world->Cells[0][1].get();
     EXPECT_EQ(pickup->GetKind(), CELL_PICKUP_BULLET);
     EXPECT_EQ(pickup->GetFlags(), 2);
-    EXPECT_EQ(pickup->GetPictures(), std::vector<CTile*>{world->PictureTable[41]});
+    EXPECT_EQ(pickup->GetPictures(), std::vector<CTile*>{&world->PictureTable[41]});
     EXPECT_TRUE(world->ReservedBits[0][1]);
     for (int pass = 0; pass < 19; ++pass)
         world->Draw(-16, -16);
@@ -64,7 +64,7 @@ TEST_F(DrawingPassTest, OffScreenCellsNeitherAdvanceNorGlint) {
     const std::string floor = "S" + std::string(39, '#');
     ASSERT_TRUE(world->LoadLevel(LevelOf({row.c_str(), floor.c_str()})));
     world->PutCellAnim(0, 31, 4502);
-    auto* anim = dynamic_cast<CTileAnim*>(world->Cells[0][31]);
+    auto* anim = dynamic_cast<CTileAnim*>(world->Cells[0][31].get());
     ASSERT_NE(anim, nullptr);
     for (int pass = 0; pass < 3000; ++pass)
         world->Draw(-16, -16);
@@ -96,7 +96,7 @@ public:
 
 TEST_F(DrawingPassTest, DyingSoldierIsDrawnOverTheEffects) {
     ASSERT_TRUE(world->LoadLevel(LevelOf({"S.", "##"})));
-    world->AddEffect(new Flash);
+    world->AddEffect(std::make_unique<Flash>());
     world->Draw(-16, -16);
     const CSoldier& soldier = *world->Soldiers[0];
     const int sx = soldier.GetX() + 16 + 10;
@@ -119,8 +119,8 @@ TEST_F(DrawingPassTest, TheTableStandsOnTheWorldsSheets) {
                  {67, &world->PickupGrid1, 0}, {97, &world->PickupGrid2, 0}, {112, &world->PickupGrid1, 39},
                  {129, &world->TileGrid2, 10}};
     for (const auto& c : cases) {
-        EXPECT_EQ(world->PictureTable[c.index]->GetGrid(), c.grid) << c.index;
-        EXPECT_EQ(world->PictureTable[c.index]->GetCell(), c.cell) << c.index;
+        EXPECT_EQ(world->PictureTable[c.index].GetGrid(), c.grid) << c.index;
+        EXPECT_EQ(world->PictureTable[c.index].GetCell(), c.cell) << c.index;
     }
     EXPECT_EQ(world->SoldierGrid1.GetCellWidth(), 50);
     EXPECT_EQ(world->ExplodeGrid.GetColumns(), 4);

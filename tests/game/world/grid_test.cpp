@@ -1,11 +1,10 @@
 // The grid's occupancy tests at the edges, with reserved cells and soldiers, and cell placement.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <map>
 
-#include "game/cells/grid.h"
 #include "game/cells/tile_anim.h"
+#include "game/world/grid.h"
 #include "tests/game/world/world_fixture.h"
 
 using GridTest = WorldTest;
@@ -73,7 +72,7 @@ TEST_F(GridTest, PlacementKeepsOrClearsTheReservedBit) {
     EXPECT_FALSE(world->ReservedBits[0][1]);
     EXPECT_TRUE(world->ReservedBits[0][2]);
     EXPECT_TRUE(world->ReservedBits[0][3]);
-    EXPECT_EQ(At(0, 0)->GetPictures(), std::vector<CTile*>{world->PictureTable[0]});
+    EXPECT_EQ(At(0, 0)->GetPictures(), std::vector<CTile*>{Entry(0)});
     EXPECT_EQ(At(0, 1)->GetKind(), CELL_PLATFORM);
     EXPECT_EQ(At(0, 1)->GetHits(), 1);
     EXPECT_EQ(At(0, 1)->GetFlags(), 2);
@@ -86,24 +85,22 @@ TEST_F(GridTest, PlacementKeepsOrClearsTheReservedBit) {
 TEST_F(GridTest, ClearOutsideTheGridChangesNothing) {
     FillTable();
     ASSERT_TRUE(Load({"#.", "##"}));
-    const std::vector<std::vector<CCell*>> before = world->Cells;
+    const std::vector<std::vector<const CCell*>> before = CellPointers();
     world->ClearCell(-1, 0);
     world->ClearCell(0, 2);
     world->ClearCellPlain(2, 0);
-    EXPECT_EQ(world->Cells, before);
+    EXPECT_EQ(CellPointers(), before);
 }
 
 TEST_F(GridTest, EmptyCellCandidatesWeighTheirPictures) {
     FillTable();
-    std::unique_ptr<CCell> cell(world->MakeEmptyCell());
+    const std::unique_ptr<CCell> cell = world->MakeEmptyCell();
     EXPECT_EQ(cell->GetKind(), CELL_EMPTY);
     EXPECT_EQ(cell->GetFlags(), 0);
     EXPECT_FALSE(cell->IsSolid());
     std::vector<int> entries;
     for (CTile* tile : cell->GetPictures())
-        entries.push_back(
-            static_cast<int>(std::find(world->PictureTable.begin(), world->PictureTable.end(), tile) -
-                             world->PictureTable.begin()));
+        entries.push_back(EntryOf(tile));
     std::vector<int> expected{2, 4, 5, 6};
     expected.insert(expected.end(), 18, 0);
     expected.insert(expected.end(), {7, 8, 7, 8, 7, 8, 9, 10});
@@ -121,9 +118,9 @@ TEST_F(GridTest, ResizeDestroysAnimatedCellsThroughTheirBase) {
     FillTable();
     ASSERT_TRUE(Load({"..", "##"}));
     g_destroyed = 0;
-    CountedAnim* anim = new CountedAnim;
+    auto anim = std::make_unique<CountedAnim>();
     anim->SetKind(4502);
-    SetCell(0, 0, anim);
+    SetCell(0, 0, std::move(anim));
     EXPECT_TRUE(world->ResizeGrid(3));
     EXPECT_EQ(g_destroyed, 1);
     EXPECT_EQ(world->Cells.size(), 3u);

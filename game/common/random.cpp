@@ -1,5 +1,5 @@
 // A 64-bit linear congruential generator; its high bits are the well-mixed ones.
-#include "game/app/random.h"
+#include "game/common/random.h"
 
 namespace {
 std::uint64_t state = 1;

@@ -1,8 +1,9 @@
 // Boxes and the coordinate conversions, with the camera of the one game object.
 #include "game/app/game.h"
 #include "game/app/game_state.h"
-#include "game/ui/box.h"
-#include "game/ui/coordinates.h"
+#include "game/common/box.h"
+#include "game/common/coordinates.h"
+#include "game/common/field.h"
 
 #include <gtest/gtest.h>
 
