@@ -28,15 +28,17 @@ for signal in TERM INT; do
     grep -q libEGL "/proc/$pid/maps" 2>/dev/null || fail "soak opened no window in 60 s"
     kill -s "$signal" "$pid"
     sent=$(date +%s%N)
-    # Whatever has not ended 5 s after the signal is killed, and says so in its status.
-    (sleep 5 && kill -s KILL "$pid") >/dev/null 2>&1 &
-    watchdog=$!
+    # Whatever has not ended 5 s after the signal is killed, and says so in its status. The shell
+    # watches itself: a watchdog of its own in a subshell, killed in turn, ran the EXIT trap on a
+    # busy machine and took the work folder away under the next round.
+    for _ in $(seq 500); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.01
+    done
+    ms=$((($(date +%s%N) - sent) / 1000000))
+    kill -s KILL "$pid" 2>/dev/null
     wait "$pid" 2>/dev/null
     status=$?
-    # The watchdog is a job of its own: its group goes, sleep and all.
-    kill -- "-$watchdog" 2>/dev/null
-    wait "$watchdog" 2>/dev/null
-    ms=$((($(date +%s%N) - sent) / 1000000))
     expected=$((128 + $(kill -l "$signal")))
     [ "$status" -eq "$expected" ] ||
         fail "SIG$signal: soak ended with status $status after $ms ms, not killed by the signal ($expected)"
