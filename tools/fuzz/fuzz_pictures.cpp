@@ -4,6 +4,9 @@
 // rectangle textures may be used (bit 4); the rest is the file. A loaded picture keeps the decoded size, lies
 // in a texture of the size the rules give, holds the decoded pixels (keyed ones clear) with clear texels
 // around them, and is drawn whole and, when small, as a sheet of cells and as a font.
+#include <dlfcn.h>
+#include <link.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -82,6 +85,15 @@ void Draw(KGraphic& picture, const std::string& path) {
     font.DrawString("Quorvant 0123 !?", 4, 300, 1);
     font.DrawStringCentered("level", 0, 480, 320, 0);
 }
+
+// The window closes as the process ends, and with it the driver unloads its modules: what they
+// keep for good would then be reported as leaks of unknown modules, which no suppression can name.
+// Every library loaded by now stays loaded to the end, so the leak check still finds them.
+int KeepLoaded(dl_phdr_info* info, size_t, void*) {
+    if (info->dlpi_name && *info->dlpi_name)
+        dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+    return 0;
+}
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -91,6 +103,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     if (!display->CreateGameWindow(480, 415, -1, true, "fuzz_pictures"))
         std::abort();
     contextHasRectangles = KDisplay::HasTextureRectangle();
+    dl_iterate_phdr(KeepLoaded, nullptr);
     return 0;
 }
 
