@@ -14,6 +14,9 @@ namespace {
 // Opens a window, raises the signal and pumps; leaves with 0 once the close message came, else 1.
 // _exit: the copy must not run this program's clean-up, which would remove the folders it shares.
 [[noreturn]] void RaiseAndPump(int signal, bool closeOnSignals) {
+    // As a program started from a terminal finds it: a job put in the background of a shell
+    // inherits SIGINT ignored, and keeps it so, as any program does.
+    std::signal(signal, SIG_DFL);
     platform::CloseOnTerminationSignals(closeOnSignals);
     platform::Window::PreferOffscreenDriver();
     const std::unique_ptr<platform::Window> window = platform::Window::Open("signals", 64, 64, false, 255);
