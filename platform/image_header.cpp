@@ -95,7 +95,8 @@ bool Jpeg(const Bytes& file, int64_t& w, int64_t& h) {
     return false;
 }
 
-// Width (tag 256) and length (tag 257) in the first directory, as a short or a long.
+// Width (tag 256) and length (tag 257) in the first directory, as a byte, a short or a long. The
+// decoder reads the first entry of a tag and ignores any later one, and so does this.
 bool Tiff(const Bytes& file, int64_t& w, int64_t& h) {
     const bool little = file.At(0) == 'I';
     auto read = [&](size_t at, int count) { return little ? file.Little(at, count) : file.Big(at, count); };
@@ -111,11 +112,18 @@ bool Tiff(const Bytes& file, int64_t& w, int64_t& h) {
         if (!file.Has(entry, 12))
             break;
         const uint32_t tag = read(entry, 2), type = read(entry + 2, 2);
-        if ((tag != 256 && tag != 257) || (type != 3 && type != 4))
+        bool& have = tag == 256 ? haveWidth : haveHeight;
+        if ((tag != 256 && tag != 257) || have)
             continue;
-        const int64_t value = type == 3 ? read(entry + 8, 2) : read(entry + 8, 4);
-        (tag == 256 ? w : h) = value;
-        (tag == 256 ? haveWidth : haveHeight) = true;
+        have = true;
+        // Unsigned and signed bytes, shorts and longs; any other type leaves the size unknown.
+        const int bytes = type == 1 || type == 6   ? 1
+                          : type == 3 || type == 8 ? 2
+                          : type == 4 || type == 9 ? 4
+                                                   : 0;
+        if (bytes == 0)
+            return false;
+        (tag == 256 ? w : h) = read(entry + 8, bytes);
     }
     return haveWidth && haveHeight;
 }

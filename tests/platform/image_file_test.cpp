@@ -160,6 +160,15 @@ std::vector<std::pair<std::string, ImageType>> FilesClaimingHugePictures(const s
         if (tag == 256 || tag == 257)
             Put(tiff, entry + 8, tag == 256 ? 100000 : 2000, 4, false);
     }
+    // A directory that names the length twice: the decoder takes the first, 7939 x 65531, and the
+    // later 3 hid it from the size check (found by the picture fuzzer: 4 GB).
+    std::string twoLengths = TiffFile(small);
+    Put(twoLengths, 18, 7939, 4, false);  // the width, the directory's first entry
+    Put(twoLengths, 30, 65531, 4, false); // the length, its second
+    Put(twoLengths, 130, 257, 2, false);  // its last entry becomes a second length
+    Put(twoLengths, 132, 4, 2, false);
+    Put(twoLengths, 134, 1, 4, false);
+    Put(twoLengths, 138, 3, 4, false);
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 5, 3, 32, SDL_PIXELFORMAT_RGBA32);
     EXPECT_EQ(IMG_SaveJPG(surface, jpegPath.c_str(), 90), 0);
     SDL_FreeSurface(surface);
@@ -171,9 +180,9 @@ std::vector<std::pair<std::string, ImageType>> FilesClaimingHugePictures(const s
     // The decoder skips stray bytes before a segment's marker; the frame is still found.
     std::string strayBytes = jpeg;
     strayBytes.insert(frame, "\x10\x10\xFF\x00\x10", 5);
-    return {{bmp, ImageType::Bmp},   {tga, ImageType::Tga},   {pcx, ImageType::Pcx},
-            {png, ImageType::Png},   {tiff, ImageType::Tiff}, {jpeg, ImageType::Jpeg},
-            {strayBytes, ImageType::Jpeg}};
+    return {{bmp, ImageType::Bmp},         {tga, ImageType::Tga},        {pcx, ImageType::Pcx},
+            {png, ImageType::Png},         {tiff, ImageType::Tiff},      {jpeg, ImageType::Jpeg},
+            {strayBytes, ImageType::Jpeg}, {twoLengths, ImageType::Tiff}};
 }
 
 } // namespace
