@@ -45,20 +45,6 @@ void NextSoldier() {
     g_interface.SelectAndCentre(i >= n - 1 || i < 0 ? 0 : i + 1);
 }
 
-// The tool that one of the four tool buttons chooses.
-int ToolOfButton(int id) {
-    switch (id) {
-    case HUD_DIG:
-        return TOOL_PICKAXE;
-    case HUD_SHOOT:
-        return TOOL_GUN;
-    case HUD_ROCKET:
-        return TOOL_ROCKET;
-    default:
-        return TOOL_BLOCK;
-    }
-}
-
 void SetTool(int tool) {
     g_interface.ToolMode = tool;
     Click();

@@ -35,6 +35,20 @@ constexpr int TOOL_PICKAXE = 2;
 constexpr int TOOL_BLOCK = 3;
 constexpr int TOOL_ROCKET = 4;
 
+// The tool that one of the four tool buttons chooses.
+constexpr int ToolOfButton(int id) {
+    switch (id) {
+    case HUD_DIG:
+        return TOOL_PICKAXE;
+    case HUD_SHOOT:
+        return TOOL_GUN;
+    case HUD_ROCKET:
+        return TOOL_ROCKET;
+    default:
+        return TOOL_BLOCK;
+    }
+}
+
 // Directions of the target rays, as a mask; 0 stands for all eight.
 constexpr int RAY_UP = 1;
 constexpr int RAY_DOWN = 2;

@@ -16,19 +16,6 @@
 namespace {
 
 // The target marker that each tool button leads to.
-int ToolOfButton(int id) {
-    switch (id) {
-    case HUD_SHOOT:
-        return TOOL_GUN;
-    case HUD_DIG:
-        return TOOL_PICKAXE;
-    case HUD_ROCKET:
-        return TOOL_ROCKET;
-    default:
-        return TOOL_BLOCK;
-    }
-}
-
 int TargetOfButton(int id) {
     switch (id) {
     case HUD_SHOOT:
